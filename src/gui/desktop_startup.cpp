@@ -10,6 +10,8 @@
 #include "app/start_up.h"
 #include "app/ui/main_window_controls.h"
 #include "app/ui/ui_registry.h"
+#include "app/version.h"
+#include "gui/car_pictures.h"
 #include "gui/about_view.h"
 #include "gui/demo_run.h"
 #include "gui/gui_shell.h"
@@ -26,6 +28,14 @@ void UseChineseFont() {
   QFont font(family);
   font.setPointSize(9);
   QApplication::setFont(font);
+}
+
+void PrepareDesktopApplication() {
+  QApplication::setApplicationName(QStringLiteral("pkcalc"));
+  QApplication::setApplicationVersion(ToQString(ProgramVersionText()));
+  QApplication::setQuitOnLastWindowClosed(false);
+  UseChineseFont();
+  QApplication::setWindowIcon(ProgramIcon());
 }
 
 DesktopProgram::DesktopProgram(QtPlatform& platform, const GuiOptions& options) : platform_(platform) {
@@ -57,14 +67,15 @@ DesktopProgram::~DesktopProgram() {
   demo_.reset();
 }
 
-int RunDesktopProgram(const GuiOptions& options) {
-  QtPlatform platform;
+int RunDesktopProgram(QtPlatform& platform, const GuiOptions& options,
+                      const std::function<void(DesktopProgram&)>& started) {
   platform.SetUnattended(!options.screenshot.isEmpty());
   DesktopProgram desktop(platform, options);
   if (!desktop.Started()) return options.screenshot.isEmpty() ? 0 : 1;
   if (!options.screenshot.isEmpty()) {
     return RunScreenshot(desktop.shell(), desktop.program(), options);
   }
+  if (started) started(desktop);
   return QApplication::exec();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // What the desktop program does around its event loop: start-up, the windows on screen,
 // the demo and the screenshot runs, and the orderly end.
+#include <functional>
 #include <memory>
 
 #include "gui/gui_options.h"
@@ -15,6 +16,11 @@ struct Program;
 // Gives the application a font with Chinese glyphs: WenQuanYi Zen Hei where it is
 // installed (the offscreen platform finds no CJK font by itself).
 void UseChineseFont();
+
+// What every run of the desktop program sets on its QApplication: its name and version,
+// an end only through the program's exit (the main window hides to the tray, so the
+// last window closing is no end), the font and the program icon.
+void PrepareDesktopApplication();
 
 // One started desktop program: the program's start-up has run (after the demo's
 // simulator, when asked for, so that start-up reads the simulator's bulletin), its
@@ -44,7 +50,9 @@ class DesktopProgram {
 };
 
 // Starts the program as the options say and runs the event loop until the program is
-// ended through the platform; returns the process exit code.
-int RunDesktopProgram(const GuiOptions& options);
+// ended through the platform; returns the process exit code. `started` runs once the
+// windows are on screen, before the event loop (a probe's way in to act as the user).
+int RunDesktopProgram(QtPlatform& platform, const GuiOptions& options,
+                      const std::function<void(DesktopProgram&)>& started = {});
 
 }  // namespace pk

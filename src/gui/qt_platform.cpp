@@ -164,8 +164,10 @@ void QtPlatform::ShutDownComputer() {
 
 void QtPlatform::EndProgram() {
   end_requested_ = true;
-  // Queued, so that it also ends a program whose event loop has not started yet.
-  QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
+  // exit(), not quit(): Qt 6's quit() first asks every window to close, and the main
+  // window refuses (it hides to the tray), which would cancel the end. Queued, so that
+  // it also ends a program whose event loop has not started yet.
+  QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
 }
 
 ScreenSize QtPlatform::Screen() {

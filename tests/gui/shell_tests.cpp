@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
@@ -125,6 +126,31 @@ class ShellTests : public QObject {
     QCOMPARE(asked.size(), size_t{2});
     QCOMPARE(asked[1].text, std::string(kExitQuestion));
     QCOMPARE(asked[1].title, std::string(kExitTitle));
+  }
+
+  // The whole process ends, with and without a tray, while automatic mode follows the
+  // draws: Qt's own quit would ask the main window to close, which it refuses.
+  void exitYesEndsTheProcess_data() {
+    QTest::addColumn<bool>("tray");
+    QTest::newRow("with a tray") << true;
+    QTest::newRow("without a tray") << false;
+  }
+  void exitYesEndsTheProcess() {
+    QFETCH(bool, tray);
+    QTemporaryDir home;
+    QProcess probe;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    probe.setProcessEnvironment(environment);
+    probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QStringList arguments{"--home", home.path()};
+    if (tray) arguments << "--tray";
+    probe.start(QStringLiteral(EXIT_PROBE_EXE), arguments);
+    const bool ended = probe.waitForFinished(120000);
+    if (!ended) probe.kill();
+    QVERIFY2(ended, "the program kept running after 退出 → 是");
+    QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(probe.exitCode(), 0);
   }
 
   void aboutWindowIsModalWithTheProgramIcon() {
