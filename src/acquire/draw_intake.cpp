@@ -73,4 +73,22 @@ void AppendFeedDraw(Program& program, const std::array<std::string, 10>& numbers
   ShowCarOrder(program);
 }
 
+void AppendBulletinDraw(Program& program, const std::array<std::string, 10>& numbers, const std::string& period) {
+  const bool hasPrevious = !program.history.empty();
+  AppendDraw(program, numbers, period);
+  DrawRecord& row = program.history.back();
+  row[kPrevPositionColumn].clear();
+  if (hasPrevious) {
+    const DrawRecord& previous = program.history[program.history.size() - 2];
+    for (int e = 1; e <= 10; ++e)
+      if (NumbersEqual(TextToNumber(numbers[e - 1]), TextToNumber(previous[e]))) row[kPrevPositionColumn] = LastChar(NumberToText(e));
+  }
+  program.ui().Window("MainWindow").Get<EditModel>("开奖结果框").Append(ResultLine(row));
+}
+
+void ShowCaughtUp(Program& program) {
+  program.ui().Window("MainWindow").Get<EditModel>("开奖结果框").LineDown();
+  ShowCarOrder(program);
+}
+
 }  // namespace pk

@@ -17,6 +17,15 @@ bool LoadDayAnswer(Program& program, const std::string& answer);
 // line down and shows its order in the animation box.
 void AppendFeedDraw(Program& program, const std::array<std::string, 10>& numbers, const std::string& period);
 
+// Appends one row of the bulletin page's catch-up as the page writes it and its result
+// line; its position trace marks the last position whose number equals the previous
+// draw's number at the same position.
+void AppendBulletinDraw(Program& program, const std::array<std::string, 10>& numbers, const std::string& period);
+
+// After the catch-up's rows (appended or not): scrolls the results box one line down and
+// shows the newest order in the animation box.
+void ShowCaughtUp(Program& program);
+
 // The animation box: the cars of the newest draw in position order, or cars 1..10 at start.
 void ShowCarOrder(Program& program);
 void ShowStartCarOrder(Program& program);

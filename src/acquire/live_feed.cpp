@@ -32,21 +32,6 @@ std::string NextPeriodText(const Program& program) {
   return NumberToText(TextToNumber(program.stats.LatestPeriod) + 1);
 }
 
-// A bulletin row enters as the page writes it; its position trace marks the last
-// position whose number equals the previous draw's number at the same position.
-void AppendBulletinDraw(Program& program, const std::array<std::string, 10>& numbers, const std::string& period) {
-  const bool hasPrevious = !program.history.empty();
-  AppendDraw(program, numbers, period);
-  DrawRecord& row = program.history.back();
-  row[kPrevPositionColumn].clear();
-  if (hasPrevious) {
-    const DrawRecord& previous = program.history[program.history.size() - 2];
-    for (int e = 1; e <= 10; ++e)
-      if (NumbersEqual(TextToNumber(numbers[e - 1]), TextToNumber(previous[e]))) row[kPrevPositionColumn] = LastChar(NumberToText(e));
-  }
-  program.ui().Window("MainWindow").Get<EditModel>("开奖结果框").Append(ResultLine(row));
-}
-
 }  // namespace
 
 std::string LatestDrawUrl(const std::string& base, int suffix) {
@@ -85,6 +70,16 @@ std::optional<FeedDraw> ParseLatestDrawFields(std::string_view fields) {
   for (size_t i = 12; i < parts.size(); ++i)
     if (!parts[i].empty()) return std::nullopt;
   return draw;
+}
+
+void DeliverFeedStep(Program& program, const std::vector<FeedDraw>& draws) {
+  if (draws.size() == 1) {
+    AppendFeedDraw(program, draws.front().numbers, draws.front().period);
+  } else {
+    for (const FeedDraw& draw : draws) AppendBulletinDraw(program, draw.numbers, draw.period);
+    ShowCaughtUp(program);
+  }
+  RunIncremental(program);
 }
 
 BulletinRow ReadBulletinRow(std::string_view row) {
@@ -131,14 +126,11 @@ void CatchUpFromBulletin(Program& program) {
     if (!IsValidDrawOrder(numbers)) continue;
     AppendBulletinDraw(program, numbers, read.period);
   }
-  main.Get<EditModel>("开奖结果框").LineDown();
-  ShowCarOrder(program);
+  ShowCaughtUp(program);
   // The pass runs on a worker of its own; it waits for the draw lock that this step
-  // still holds, so it never overlaps a change of the history.
-  program.workers.Start([&program] {
-    std::lock_guard lock(program.drawLock);
-    RunIncremental(program);
-  });
+  // still holds, so it never overlaps a change of the history. One pass waiting is
+  // enough: it counts every draw appended before it runs.
+  StartCoalesced(program, program.passWaiting, [&program] { RunIncremental(program); });
 }
 
 void LiveFeedStep(Program& program) {
@@ -158,8 +150,22 @@ void LiveFeedStep(Program& program) {
   RunIncremental(program);
 }
 
+void StartCoalesced(Program& program, std::atomic<bool>& waiting, std::function<void()> job) {
+  if (waiting.exchange(true)) return;
+  try {
+    program.workers.Start([&program, &waiting, job = std::move(job)] {
+      std::lock_guard lock(program.drawLock);
+      waiting = false;
+      job();
+    });
+  } catch (...) {
+    waiting = false;  // no thread: the next tick may try again
+    throw;
+  }
+}
+
 void StartLiveFeedStep(Program& program) {
-  program.workers.Start([&program] { LiveFeedStep(program); });
+  StartCoalesced(program, program.feedStepWaiting, [&program] { LiveFeedStep(program); });
 }
 
 }  // namespace pk

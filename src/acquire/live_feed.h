@@ -5,6 +5,8 @@
 // its whole run. Answers that fail the draw checks are never appended, and a step that
 // finds nothing usable changes nothing but the server clock and the countdown.
 #include <array>
+#include <atomic>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,6 +38,12 @@ struct FeedDraw {
 // first number, the period, then nothing but blanks. Nothing when it is not such a draw.
 std::optional<FeedDraw> ParseLatestDrawFields(std::string_view fields);
 
+// One automatic-mode step given the draws its answers bring, taken the way the live feed
+// takes them: one draw is the JSON answer, several are the bulletin page's catch-up, none
+// is a step whose answers held nothing new (the catch-up's pass still runs). Runs the
+// incremental pass on the caller's thread; the caller holds the draw lock.
+void DeliverFeedStep(Program& program, const std::vector<FeedDraw>& draws);
+
 // One row of the bulletin page (blanks and tabs already removed): the period of its
 // first cell and the numbers of its second, as the page writes them.
 struct BulletinRow {
@@ -50,8 +58,13 @@ std::optional<std::vector<std::string>> BulletinRowsAfter(std::string_view page,
 
 // One automatic-mode step (takes the draw lock).
 void LiveFeedStep(Program& program);
-// Starts LiveFeedStep on a new worker thread of the program.
+// Starts LiveFeedStep on a new worker thread of the program, unless a step started
+// earlier still waits for the draw lock: that one will see this tick's draws as well.
 void StartLiveFeedStep(Program& program);
+
+// Starts the job on a worker that takes the draw lock for it, unless a job of the same
+// kind (`waiting`) is already waiting for the lock; the flag clears once the lock is held.
+void StartCoalesced(Program& program, std::atomic<bool>& waiting, std::function<void()> job);
 
 // Reads the bulletin page and appends every draw after the newest period that it holds
 // in sequence, then starts the incremental pass on a worker of its own (which takes the

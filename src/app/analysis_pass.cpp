@@ -42,7 +42,7 @@ void RunModuleSequence(Program& program, PassMode mode) {
   step("RunKillFormulas", [&] { RunKillFormulas(program); });
   step("ShowRecommendations", [&] { ShowRecommendations(program); });
   step("ShowAlertBalloon", [&] { ShowAlertBalloon(program); });
-  step("LogRecommendations", [&] { LogRecommendations(program); });
+  step("LogRecommendations", [&] { LogRecommendations(program, mode); });
   step("ShowTrendCurves", [&] { ShowTrendCurves(program); });
   step("FillExtremeLists", [&] { FillExtremeLists(program); });
 }

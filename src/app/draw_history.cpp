@@ -1,5 +1,7 @@
 #include "app/draw_history.h"
 
+#include <algorithm>
+
 #include "app/program.h"
 #include "base/numbers.h"
 #include "base/text.h"
@@ -78,7 +80,7 @@ void LoadDay(Program& program, const std::vector<std::string>& fields) {
   }
   if (rows == 0) return;
   const DrawRecord& newest = program.history.back();
-  program.stats.LatestChampion = newest[kChampionColumn];
+  program.stats.LatestChampion.Set(newest[kChampionColumn]);
   program.stats.LatestPeriod = newest[kPeriodColumn];
   program.stats.DrawCount = static_cast<int32_t>(rows);
 }
@@ -90,7 +92,7 @@ void AppendDraw(Program& program, const std::array<std::string, 10>& numbers, co
   program.history.push_back(std::move(row));
   program.stats.DrawCount = static_cast<int32_t>(program.history.size());
   CompleteNewestRow(program);
-  program.stats.LatestChampion = program.history.back()[kChampionColumn];
+  program.stats.LatestChampion.Set(program.history.back()[kChampionColumn]);
   program.stats.LatestPeriod = period;
 }
 
@@ -111,6 +113,10 @@ void RebuildTrendHits(Program& program) {
 void SetTrendCandidates(Program& program, TrendFamily family, std::vector<std::string> candidates) {
   program.trend.Candidates[family] = std::move(candidates);
   RebuildTrendHits(program);
+}
+
+int FirstUncountedDraw(const DrawHistory& history, int32_t counted) {
+  return std::clamp(counted, 0, static_cast<int32_t>(history.size()));
 }
 
 }  // namespace pk

@@ -20,6 +20,10 @@ void LoadDay(Program& program, const std::vector<std::string>& fields);
 // Appends one draw (ten number texts and its period) and completes it.
 void AppendDraw(Program& program, const std::array<std::string, 10>& numbers, const std::string& period);
 
+// The index of the first draw a running count has not taken in yet, given how many it
+// has: the draws from there to the newest are the ones appended since its last pass.
+int FirstUncountedDraw(const DrawHistory& history, int32_t counted);
+
 // "123456 | 03 07 01 10 05 02 09 04 06 08 | 03\r\n"
 std::string ResultLine(const DrawRecord& row);
 

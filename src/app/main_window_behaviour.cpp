@@ -60,7 +60,7 @@ void FlashTrayIcon(Program& program) {
     tray.SetIcon(kProgramIcon);
     program.app.TrayFlashPhase = 1;
   } else {
-    tray.SetIcon(ChampionIcon(program.stats.LatestChampion));
+    tray.SetIcon(ChampionIcon(program.stats.LatestChampion.Get()));
     program.app.TrayFlashPhase = 0;
   }
 }

@@ -61,6 +61,10 @@ struct Program {
   WebSources sources;
   // Whether the online bulletin's texts were read from a reachable page in this run.
   std::atomic<bool> bulletinTextsRead{false};
+  // Set while a live feed step, or a pass after the bulletin catch-up, is started and has
+  // not taken the draw lock yet; further ones are not started meanwhile.
+  std::atomic<bool> feedStepWaiting{false};
+  std::atomic<bool> passWaiting{false};
   // The worker threads of the jobs (feed steps, passes after the bulletin feed, the day
   // fetch, the kill feed refresh); the destructor waits for all of them.
   WorkerThreads workers;

@@ -54,9 +54,27 @@ struct HotNumberStats {
   std::string hotDigits;
 };
 
+// A text that feed workers write while the window thread reads it (the tray flash): each
+// read is a whole copy taken under the guard.
+class GuardedText {
+ public:
+  void Set(std::string text) {
+    std::lock_guard lock(mutex_);
+    text_ = std::move(text);
+  }
+  std::string Get() const {
+    std::lock_guard lock(mutex_);
+    return text_;
+  }
+
+ private:
+  mutable std::mutex mutex_;
+  std::string text_;
+};
+
 struct StatsState {
   std::string LatestPeriod;
-  std::string LatestChampion;
+  GuardedText LatestChampion;
   int32_t DrawCount = 0;
   int32_t ComboWindowStart = 0;
   std::atomic<int32_t> Countdown{0};  // written by the countdown timer and by feed steps
@@ -67,6 +85,13 @@ struct StatsState {
   HotNumberStats HotNumbers;
   std::vector<RecommendationRowTexts> Recommendations;
   int32_t RecommendationRow = 1;
+  // How many draws of the history the running counts have taken in: an incremental pass
+  // counts only the draws after them, so a catch-up of several draws counts each once and
+  // a pass that brought none counts nothing again.
+  int32_t ChampionOmissionCounted = 0;
+  int32_t CombinationCounted = 0;
+  // The period whose recommendations the event log wrote last.
+  std::string LoggedPeriod;
 
   StatsState();
 };

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "acquire/draw_intake.h"
+#include "acquire/live_feed.h"
 #include "app/analysis_pass.h"
 #include "app/recording_platform.h"
 #include "cli/commands.h"
@@ -11,6 +12,7 @@
 #include "settings/settings_file.h"
 #include "stats/extremes_loading.h"
 #include "base/ini.h"
+#include "base/text.h"
 #include "store/database_preparation.h"
 #include "store/draw_store.h"
 #include "store/store_files.h"
@@ -22,7 +24,7 @@ namespace {
 struct AnalyzeOptions {
   std::string home = ".";
   std::string draws;
-  int then = 0;
+  std::string then = "0";
   std::string dump = "-";
   std::string settings;
 };
@@ -37,9 +39,26 @@ std::string DayAnswer(const std::vector<DrawFileLine>& lines, size_t count) {
   return answer;
 }
 
+// The feed steps of "--then": a single count N is N steps of one draw; a list such as
+// "1,3,0,2" gives each step's number of draws.
+std::vector<size_t> FeedSteps(const std::string& text) {
+  const std::vector<std::string> items = Split(text, ",");
+  std::vector<size_t> steps;
+  for (const std::string& item : items) {
+    if (item.empty() || item.size() > 6 || item.find_first_not_of("0123456789") != std::string::npos)
+      throw UsageError{"--then takes a number of draws or a list of step sizes such as 1,3,0,2"};
+    steps.push_back(std::stoul(item));
+  }
+  if (items.size() == 1) steps.assign(steps.front(), 1);
+  return steps;
+}
+
 void RunAnalyze(const AnalyzeOptions& options) {
   const std::vector<DrawFileLine> lines = ReadDrawFile(options.draws);
-  if (options.then < 0 || static_cast<size_t>(options.then) > lines.size()) {
+  const std::vector<size_t> steps = FeedSteps(options.then);
+  size_t fed = 0;
+  for (size_t step : steps) fed += step;
+  if (fed > lines.size()) {
     throw UsageError{"--then must be between 0 and the number of draws in " + options.draws};
   }
   std::filesystem::create_directories(options.home);
@@ -57,13 +76,15 @@ void RunAnalyze(const AnalyzeOptions& options) {
   // stored extremes and write the passed ones back. A data folder without one gets the
   // delivered store; a store already there is used as given, whatever its time stamp.
   OpenAndLoadExtremes(program);
-  const size_t dayCount = lines.size() - options.then;
+  const size_t dayCount = lines.size() - fed;
   {
     std::lock_guard lock(program.drawLock);
     if (dayCount > 0 && LoadDayAnswer(program, DayAnswer(lines, dayCount))) RunFull(program);
-    for (size_t i = dayCount; i < lines.size(); ++i) {
-      AppendFeedDraw(program, lines[i].numbers, lines[i].period);
-      RunIncremental(program);
+    auto next = lines.begin() + static_cast<std::ptrdiff_t>(dayCount);
+    for (size_t step : steps) {
+      std::vector<FeedDraw> draws;
+      for (size_t i = 0; i < step; ++i, ++next) draws.push_back({next->numbers, next->period});
+      DeliverFeedStep(program, draws);
     }
   }
   WriteDump(program, options.dump);
@@ -76,7 +97,7 @@ void AddAnalyzeCommand(CLI::App& app) {
   CLI::App* command = app.add_subcommand("analyze", "Load draws as a day fetch plus live draws, run the passes, dump");
   command->add_option("--home", options->home, "data folder (date.dat, UserDestop.ini, log/)");
   command->add_option("--draws", options->draws, "one draw per line: period and ten two-digit numbers")->required();
-  command->add_option("--then", options->then, "the last N draws arrive one at a time through the live feed");
+  command->add_option("--then", options->then, "the last N draws arrive one at a time through the live feed, or a list of step sizes (1,3,0,2)");
   command->add_option("--settings", options->settings, "a UserDestop.ini to use (copied into the data folder)");
   command->add_option("--dump", options->dump, "where to write the JSON dump (- for standard output)");
   command->callback([options] { RunAnalyze(*options); });

@@ -276,6 +276,25 @@ bool DrawKnown(const std::string& rowPeriod, double newestPeriod) {
   return TextToNumber(rowPeriod) <= newestPeriod + 1e-7;
 }
 
+// The champion digit a known row is judged by: that of the draw of the row's period, so
+// that after a catch-up of several draws each row meets its own draw. A period no longer
+// in the history is judged by the newest draw.
+const std::string& JudgingDigit(const DrawHistory& history, const std::string& rowPeriod) {
+  const double period = TextToNumber(rowPeriod);
+  for (auto draw = history.rbegin(); draw != history.rend(); ++draw) {
+    const double drawPeriod = TextToNumber((*draw)[kPeriodColumn]);
+    if (NumbersEqual(drawPeriod, period)) return (*draw)[kChampionDigitColumn];
+    if (drawPeriod < period) break;
+  }
+  return history.back()[kChampionDigitColumn];
+}
+
+// An incremental pass that brought no draw issues no second set of rows for the same
+// coming period: the grid's newest issued row already names it.
+bool AlreadyIssued(const Program& program, const GridModel& grid, int newestRow, const std::string& period) {
+  return program.plans.SkyFullRun == 0 && newestRow >= 1 && grid.CellText(newestRow, kPeriodCell) == period;
+}
+
 void RunNineCodePlan(Program& program, const SkyNineSource& nineCodeKills) {
   const std::string answer = nineCodeKills(SkyNineInput(program.history), 1, program.distances[kAlertDistanceCount - 1]);
   for (const std::string& kill : SkyNineKills(answer)) {
@@ -286,11 +305,12 @@ void RunNineCodePlan(Program& program, const SkyNineSource& nineCodeKills) {
 }
 
 void UpdateNineGrid(Program& program, GridModel& grid) {
-  const std::string& digit = program.history.back()[kChampionDigitColumn];
   const double newestPeriod = TextToNumber(program.stats.LatestPeriod);
   for (int row = grid.RowCount() - 1; row >= 0; --row) {
     if (!grid.CellText(row, kDrawnCell).empty()) continue;
-    if (!DrawKnown(grid.CellText(row, kPeriodCell), newestPeriod)) continue;
+    const std::string rowPeriod = grid.CellText(row, kPeriodCell);
+    if (!DrawKnown(rowPeriod, newestPeriod)) continue;
+    const std::string& digit = JudgingDigit(program.history, rowPeriod);
     grid.SetCellText(row, kDrawnCell, digit);
     if (Contains(grid.CellText(row, kCodesCell), digit)) {
       grid.SetCellText(row, kResultCell, "对");
@@ -300,6 +320,7 @@ void UpdateNineGrid(Program& program, GridModel& grid) {
     }
   }
   const std::string period = NextPeriod(program);
+  if (AlreadyIssued(program, grid, grid.RowCount() - 1, period)) return;
   for (const std::string& codes : program.plans.SkyNineList) {
     const int row = grid.AppendRow();
     grid.SetRowTexts(row, kPeriodCell, {period, codes});
@@ -311,11 +332,11 @@ void UpdateJumpGrid(Program& program, GridModel& grid) {
   PlanState& plans = program.plans;
   plans.SkyGridNextRow = std::max(plans.SkyGridNextRow, 1);
   if (plans.SkyFullRun == 0) {
-    const std::string& digit = program.history.back()[kChampionDigitColumn];
     const double newestPeriod = TextToNumber(program.stats.LatestPeriod);
     for (int row = plans.SkyGridNextRow - 1; row >= 0 && grid.CellText(row, kDrawnCell).empty(); --row) {
       const std::string period = grid.CellText(row, kPeriodCell);
       if (period.empty() || !DrawKnown(period, newestPeriod)) continue;
+      const std::string& digit = JudgingDigit(program.history, period);
       grid.SetCellText(row, kDrawnCell, digit);
       if (Contains(grid.CellText(row, kCodesCell), digit)) {
         grid.SetCellText(row, kResultCell, "中");
@@ -328,6 +349,7 @@ void UpdateJumpGrid(Program& program, GridModel& grid) {
   }
   if (plans.SkyBuyList.empty()) return;
   const std::string period = NextPeriod(program);
+  if (AlreadyIssued(program, grid, plans.SkyGridNextRow - 1, period)) return;
   for (const auto& [codes, remark] : plans.SkyBuyList) {
     const int row = grid.InsertRow(plans.SkyGridNextRow);
     grid.SetRowTexts(row, kPeriodCell, {period, codes, "", "", remark});

@@ -1,5 +1,6 @@
 #include "stats/champion_omission.h"
 
+#include "app/draw_history.h"
 #include "app/ui/main_window_controls.h"
 #include "app/ui/ui_models.h"
 #include "base/numbers.h"
@@ -60,16 +61,18 @@ void FullPass(Program& program) {
   }
 }
 
-void IncrementalPass(Program& program) {
+// The incremental rules for one appended draw k: the number row counts it; the position row
+// moves only when the champion stood in the draw before at some position (the first such
+// position hits, the other nine count one more).
+void CountAppendedDraw(Program& program, size_t k) {
   auto& table = program.stats.ChampionOmissionTable;
   const DrawHistory& history = program.history;
-  if (history.empty()) return;
   std::array<bool, 10> missed{};
-  CountNumbers(table[kCurrentNumberOmission], history.back(), missed);
-  // With a single draw there is no earlier draw to judge the positions by.
-  if (history.size() < 2) return;
-  const DrawRecord& previous = history[history.size() - 2];
-  const double champion = Number(history.back(), kChampionColumn);
+  CountNumbers(table[kCurrentNumberOmission], history[k], missed);
+  // The first draw has no earlier draw to judge the positions by.
+  if (k == 0) return;
+  const DrawRecord& previous = history[k - 1];
+  const double champion = Number(history[k], kChampionColumn);
   for (int p = 1; p <= 10; ++p) {
     if (!NumbersEqual(Number(previous, p), champion)) continue;
     for (int other = 1; other <= 10; ++other) {
@@ -80,6 +83,13 @@ void IncrementalPass(Program& program) {
   }
 }
 
+// Every draw appended since the last pass, oldest first: none, one, or a catch-up's several.
+void IncrementalPass(Program& program) {
+  const DrawHistory& history = program.history;
+  for (size_t k = FirstUncountedDraw(history, program.stats.ChampionOmissionCounted); k < history.size(); ++k)
+    CountAppendedDraw(program, k);
+}
+
 }  // namespace
 
 void UpdateChampionOmission(Program& program, PassMode mode) {
@@ -88,6 +98,7 @@ void UpdateChampionOmission(Program& program, PassMode mode) {
   } else {
     IncrementalPass(program);
   }
+  program.stats.ChampionOmissionCounted = static_cast<int32_t>(program.history.size());
   ShowChampionOmission(program);
 }
 

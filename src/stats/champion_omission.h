@@ -15,7 +15,8 @@ inline constexpr const char* kPositionOmissionColumn = "位置遗漏";
 inline constexpr const char* kChampionOmissionKeyColumn = "号码";
 
 // Full: counts over the whole history and writes every omission that rises above its
-// stored extreme. Incremental: counts the newest draw only and writes nothing.
+// stored extreme. Incremental: counts each draw appended since the last pass (none, one or
+// several, oldest first) and writes nothing.
 // Shows the result in the grid.
 void UpdateChampionOmission(Program& program, PassMode mode);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/draw_history.h"
 #include "app/ui/main_window_controls.h"
 #include "app/ui/ui_models.h"
 #include "base/numbers.h"
@@ -43,13 +44,14 @@ bool AtMost(double distance, double limit) { return distance < limit || NumbersE
 void UpdateCombinationOmission(Program& program, PassMode mode) {
   const int n = static_cast<int>(program.history.size());
   if (n == 0) return;
-  // Draws counted, as indices into the history; a history shorter than the full window
-  // is counted from its first draw.
-  int first = n - 1;
+  // Draws counted, as indices into the history: in full mode the window (from the first
+  // draw of a shorter history), in incremental mode the draws appended since the last pass.
+  int first = FirstUncountedDraw(program.history, program.stats.CombinationCounted);
   if (mode == PassMode::Full) {
     first = std::max(0, n - kFullWindow);
     program.stats.ComboWindowStart = first + 1;
   }
+  program.stats.CombinationCounted = n;
 
   auto& tables = program.stats.CombinationTable;
   size_t longest = 0;

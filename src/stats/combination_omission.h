@@ -6,7 +6,8 @@
 namespace pk {
 
 // Counts the champion omission of every combination over the last 100 draws (full; fewer
-// when the history is shorter) or the newest draw (incremental). A combination within its
+// when the history is shorter) or the draws appended since the last pass (incremental: none,
+// one or several, oldest first). A combination within its
 // warning distance of the extreme is recommended; one past it also has the new extreme
 // written into the store.
 void UpdateCombinationOmission(Program& program, PassMode mode);

@@ -78,9 +78,12 @@ std::string DayLogFileName(Program& program) {
   return date + ".txt";
 }
 
-void LogRecommendations(Program& program) {
-  const std::string time = DateTimeText(LogClock(program));
+void LogRecommendations(Program& program, PassMode mode) {
   const std::string period = NumberToText(TextToNumber(program.stats.LatestPeriod) + 1);
+  // An incremental pass that brought no draw has the rows of a period already logged.
+  if (mode == PassMode::Incremental && period == program.stats.LoggedPeriod) return;
+  program.stats.LoggedPeriod = period;
+  const std::string time = DateTimeText(LogClock(program));
 
   ReportListModel& list = LogList(program);
   std::string buffer;

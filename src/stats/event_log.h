@@ -16,8 +16,9 @@ std::string LogHeaderLine();
 std::string DayLogFileName(Program& program);
 
 // Logs rows 2.. of the recommendations with one time stamp: list rows, day file lines,
-// and the count label.
-void LogRecommendations(Program& program);
+// and the count label. An incremental pass logs each coming period once: after a step
+// that brought no draw it logs nothing.
+void LogRecommendations(Program& program, PassMode mode = PassMode::Full);
 
 // The text an export writes: the header, then one line per list row.
 std::string ExportText(Program& program);

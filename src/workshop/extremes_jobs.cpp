@@ -58,9 +58,20 @@ ExtremesControl ControlFor(WorkshopState& state, std::stop_token stop) {
                          }};
 }
 
+StagingMark ReadStagingMark(DrawStore& staging) {
+  RecordSet records(staging);
+  std::vector<std::vector<std::string>> newest = ReadNewestDraws(records);
+  StagingMark mark;
+  mark.rows = records.RecordCount();
+  if (!newest.empty()) mark.newest = std::move(newest.back());
+  return mark;
+}
+
 void ReadSnapshot(ExtremesWorkshop& workshop, std::stop_token stop) {
   if (stop.stop_requested()) return;
   WorkshopState& state = workshop.state();
+  // Taken before the draws: a draw added meanwhile makes the next job read again.
+  StagingMark mark = ReadStagingMark(*workshop.staging());
   UiWindow& window = workshop.window();
   window.Get<TimerModel>("时钟_进度").SetPeriod(300);
   window.Get<LabelModel>("透明标签2").SetText("正在读取数据");
@@ -77,6 +88,17 @@ void ReadSnapshot(ExtremesWorkshop& workshop, std::stop_token stop) {
   if (stop.stop_requested()) return;  // a later computation reads it again
   state.draws = std::move(draws);
   state.drawCount = count;
+  state.snapshotMark = std::move(mark);
+}
+
+// The snapshot is read by the first computation and reused by later ones, unless the
+// staging table changed since (a history update added draws): then it is read again, so
+// that no draw is trimmed away without having been computed.
+void TakeSnapshot(ExtremesWorkshop& workshop, std::stop_token stop) {
+  WorkshopState& state = workshop.state();
+  if (!state.draws.empty() && ReadStagingMark(*workshop.staging()) == state.snapshotMark) return;
+  if (!state.draws.empty() && state.computedOnSnapshot) state.snapshotReplaced = true;
+  ReadSnapshot(workshop, stop);
 }
 
 std::vector<StoredExtreme> StoredColumn(const TableSnapshot& table, std::string_view keyColumn,
@@ -190,7 +212,12 @@ void Finish(ExtremesWorkshop& workshop) {
     program.platform.ShowMessage(kExtremesUnread, "", MessageButtons::Ok);
     return;
   }
-  TrimStaging(*workshop.staging());
+  // Only a staging table that every table of this computation has seen whole is trimmed.
+  WorkshopState& state = workshop.state();
+  if (!state.snapshotReplaced && ReadStagingMark(*workshop.staging()) == state.snapshotMark) {
+    TrimStaging(*workshop.staging());
+    state.snapshotMark = ReadStagingMark(*workshop.staging());
+  }
   if (workshop.window().Get<ButtonModel>("选择框_完成后关机").Checked()) {
     program.platform.ShutDownComputer();
     program.platform.EndProgram();
@@ -251,7 +278,7 @@ void RunExtremesJob(ExtremesWorkshop& workshop, int jobId, uint64_t run, std::st
   StoppableDrawLock lock(workshop.program().drawLock, stop);
   if (!lock.Held()) return stopped();
   if (!state.nothingToCompute) {
-    if (state.draws.empty()) ReadSnapshot(workshop, stop);
+    TakeSnapshot(workshop, stop);
     if (stop.stop_requested()) return stopped();
     state.progressCounter = 0;
     if (state.draws.empty()) {
@@ -260,6 +287,7 @@ void RunExtremesJob(ExtremesWorkshop& workshop, int jobId, uint64_t run, std::st
     } else {
       const ExtremesOutcome outcome = Compute(workshop, table, stop);
       if (outcome.stopped || stop.stop_requested()) return stopped();
+      state.computedOnSnapshot = true;
       WriteResults(workshop, table, outcome, stop);
       if (stop.stop_requested()) return stopped();
     }

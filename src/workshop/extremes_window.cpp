@@ -154,6 +154,8 @@ void ExtremesWorkshop::StartComputation() {
   }
   state_.nothingToCompute = false;
   state_.tableUnread = false;
+  state_.computedOnSnapshot = false;
+  state_.snapshotReplaced = false;
   for (size_t id = 0; id < tables.size(); ++id) {
     Launch([this, id, run, table = tables[id]](std::stop_token stop) {
       RunExtremesJob(*this, static_cast<int>(id), run, table, stop);

@@ -13,10 +13,26 @@
 
 namespace pk {
 
+// What the staging table held at a moment: its row count and its newest row. Two equal
+// marks mean no draw was added or cut away in between.
+struct StagingMark {
+  int64_t rows = -1;
+  std::vector<std::string> newest;
+  bool operator==(const StagingMark&) const = default;
+};
+
 struct WorkshopState {
   // Touched only by jobs holding DrawLock.
   WorkshopDraws draws;
   int64_t drawCount = 0;
+  // The staging table the snapshot covers (updated by the trim, which only cuts draws the
+  // snapshot holds). A job that finds the table changed reads a new snapshot.
+  StagingMark snapshotMark;
+  // Per computation: whether a job has computed over the snapshot, and whether a later job
+  // then had to read a new one. Tables computed over different snapshots have not all seen
+  // the newer draws, so the finish step keeps the staging table whole.
+  std::atomic<bool> computedOnSnapshot{false};
+  std::atomic<bool> snapshotReplaced{false};
 
   // The jobs of the current computation not yet done with their table, by id in start
   // order; the job that finds itself alone runs the finish step.

@@ -133,7 +133,7 @@ TEST_F(LiveFeedTest, AMissedDrawIsCaughtUpFromTheBulletinOldestFirst) {
   EXPECT_EQ(program.history[3][kPrevPositionColumn], "5");  // the last equal position
   EXPECT_EQ(program.history[4][kPrevPositionColumn], "");   // no position repeats
   EXPECT_EQ(program.history[4][kChampionDigitColumn], "6");
-  EXPECT_EQ(program.stats.LatestChampion, "06");
+  EXPECT_EQ(program.stats.LatestChampion.Get(), "06");
   EXPECT_EQ(program.plans.ChampionGapSeries.size(), 4u);
   EXPECT_TRUE(Results().ends_with("123457 | 01 04 02 03 07 05 06 08 09 10 | 01\r\n"
                                   "123458 | 06 07 08 09 10 01 02 03 04 05 | 06\r\n"));

@@ -45,7 +45,7 @@ TEST_F(HistoryTest, DayLoadCompletesRowsAndDropsIncompleteTail) {
 
   ASSERT_EQ(program.stats.DrawCount, 3);
   EXPECT_EQ(program.stats.LatestPeriod, "102");
-  EXPECT_EQ(program.stats.LatestChampion, "01");
+  EXPECT_EQ(program.stats.LatestChampion.Get(), "01");
   EXPECT_EQ(program.history[0][kPrevPositionColumn], "");
   EXPECT_EQ(program.history[1][kChampionDigitColumn], "0");  // car 10
   EXPECT_EQ(program.history[1][kPrevPositionColumn], "4");   // car 10 stood fourth
@@ -77,7 +77,7 @@ TEST_F(HistoryTest, AppendedDrawUpdatesHeaderHitsAndResultsBox) {
 
   EXPECT_EQ(program.stats.DrawCount, 2);
   EXPECT_EQ(program.stats.LatestPeriod, "123456");
-  EXPECT_EQ(program.stats.LatestChampion, "10");
+  EXPECT_EQ(program.stats.LatestChampion.Get(), "10");
   const TrendHitTable& five = program.trend.HitTables[kFiveCodes];
   ASSERT_EQ(five.Rows(), 2);
   EXPECT_EQ(five.Hit(0, 0), 1);  // "3" in 12345

@@ -48,7 +48,7 @@ TEST_F(MainWindowBehaviourTest, TipsShowInTurnAndWrapToTheFirst) {
 }
 
 TEST_F(MainWindowBehaviourTest, FlashingAlternatesTheProgramAndChampionIconsWhileHiddenAndStopsWhenShown) {
-  program.stats.LatestChampion = "07";
+  program.stats.LatestChampion.Set("07");
   flashing.SetPeriod(600);
   window.SetVisible(false);
   std::vector<int> icons;
