@@ -29,6 +29,16 @@ std::string DayAnswer(Program& program) {
   return IsValidDayAnswer(answer) ? answer : std::string();
 }
 
+// The day fetch's rebuild: an emptied history, the answer loaded, the full pass. The caller
+// holds the draw lock.
+void LoadFetchedDay(Program& program, const std::string& answer) {
+  ResetHistory(program);
+  program.plans.ChampionGapSeries.clear();
+  Main(program).Get<EditModel>("开奖结果框").SetText("");
+  LoadDayAnswer(program, answer);
+  RunFull(program);
+}
+
 }  // namespace
 
 void ClickDayFetch(Program& program) {
@@ -69,6 +79,21 @@ void RunDayFetch(Program& program) {
   }
   // Told after the lock is released: the question waits for the user.
   program.platform.ShowMessage(kDayFetchFailed, "提示", MessageButtons::Ok);
+}
+
+void RecoverGap(Program& program) {
+  std::lock_guard lock(program.drawLock);
+  const std::string answer = DayAnswer(program);
+  if (answer.empty()) return;  // the sources are down as well: the next step tries again
+  StatusBarModel& status = Main(program).Get<StatusBarModel>("状态条1");
+  if (const std::optional<int> appended = AppendDayAnswerAfter(program, answer)) {
+    if (*appended == 0) return;
+    RunIncremental(program);
+    status.SetPartText(0, kGapBridged + std::to_string(*appended) + "期开奖数据！");
+  } else {
+    LoadFetchedDay(program, answer);
+    status.SetPartText(0, kGapReloaded);
+  }
 }
 
 void SetUpDayFetch(Program& program) {

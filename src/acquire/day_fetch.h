@@ -9,6 +9,9 @@ namespace pk {
 
 inline constexpr const char* kDayFetchFailed = "获取数据失败，请重新获取！";
 inline constexpr const char* kPeriodModeUnsupported = "期号方式暂不支持获取数据！";
+// Automatic mode's status texts after a gap: "已自动补齐" + count + "期开奖数据！", or the reload.
+inline constexpr const char* kGapBridged = "已自动补齐";
+inline constexpr const char* kGapReloaded = "开奖数据中断，已自动重新获取数据！";
 
 // The click on "按钮_获取数据": refuses while automatic mode runs, disables both
 // acquisition buttons, empties the results box and starts the worker.
@@ -18,6 +21,14 @@ void ClickDayFetch(Program& program);
 // runs the full pass. An answer that holds no complete draw, or any malformed draw, is
 // not loaded; when neither source gives a usable one the user is told.
 void RunDayFetch(Program& program);
+
+// Automatic mode's way over a gap that the bulletin page cannot bridge (a long outage, a
+// computer that slept), taking the draw lock: the day fetch's answer continues the history
+// from its newest draw, followed by the incremental pass; an answer that no longer reaches
+// back to that draw rebuilds the history with the full pass, as a day fetch does. Automatic
+// mode goes on either way; part 0 of the status bar says what was done. Without an answer
+// nothing changes and the next step tries again.
+void RecoverGap(Program& program);
 
 // Connects "按钮_获取数据".
 void SetUpDayFetch(Program& program);

@@ -1,5 +1,7 @@
 #include "acquire/draw_intake.h"
 
+#include <algorithm>
+
 #include "app/draw_history.h"
 #include "app/ui/ui_models.h"
 #include "base/numbers.h"
@@ -71,6 +73,28 @@ void AppendFeedDraw(Program& program, const std::array<std::string, 10>& numbers
   results.Append(ResultLine(program.history.back()));
   results.LineDown();
   ShowCarOrder(program);
+}
+
+std::optional<int> AppendDayAnswerAfter(Program& program, const std::string& answer) {
+  const std::vector<std::string> fields = WithoutRepeatedDraws(Split(answer, " "));
+  const double newest = TextToNumber(program.stats.LatestPeriod);
+  const size_t whole = fields.size() / kDayFields * kDayFields;
+  size_t at = 0;
+  while (at < whole && !NumbersEqual(TextToNumber(fields[at + kDayPeriodField]), newest)) at += kDayFields;
+  if (at >= whole || program.history.empty()) return std::nullopt;
+  auto& results = program.ui().Window("MainWindow").Get<EditModel>("开奖结果框");
+  int appended = 0;
+  for (at += kDayFields; at < whole; at += kDayFields) {
+    const std::string& period = fields[at + kDayPeriodField];
+    if (!NumbersEqual(TextToNumber(period), TextToNumber(program.stats.LatestPeriod) + 1)) break;
+    std::array<std::string, 10> numbers;
+    std::copy(fields.begin() + at, fields.begin() + at + 10, numbers.begin());
+    AppendDraw(program, numbers, period);
+    results.Append(ResultLine(program.history.back()));
+    ++appended;
+  }
+  if (appended > 0) ShowCaughtUp(program);
+  return appended;
 }
 
 void AppendBulletinDraw(Program& program, const std::array<std::string, 10>& numbers, const std::string& period) {

@@ -2,6 +2,7 @@
 // How draws enter the history and the main window, shared by the day fetch, the live
 // JSON feed and the command-line front end. The caller holds the draw lock.
 #include <array>
+#include <optional>
 #include <string>
 
 #include "app/program.h"
@@ -12,6 +13,12 @@ namespace pk {
 // Rebuilds the history, fills the results box ("开奖结果框") and the animation box.
 // False (and nothing changed) when the answer holds no complete draw.
 bool LoadDayAnswer(Program& program, const std::string& answer);
+
+// The draws of a day answer that follow the newest held one, appended in order as the day
+// fetch loads them (with their result lines); stops at the first that does not continue
+// the history. Returns how many were appended, or nothing when the answer does not hold
+// the newest period (the history cannot be continued from it).
+std::optional<int> AppendDayAnswerAfter(Program& program, const std::string& answer);
 
 // Appends one draw of the JSON feed, writes its result line, scrolls the results box one
 // line down and shows its order in the animation box.

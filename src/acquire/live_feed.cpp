@@ -5,6 +5,7 @@
 #include <random>
 
 #include "acquire/auto_mode.h"
+#include "acquire/day_fetch.h"
 #include "acquire/draw_checks.h"
 #include "acquire/draw_intake.h"
 #include "acquire/web_answer.h"
@@ -24,8 +25,13 @@ constexpr const char* kBulletinPath = "/bulletin/trax.html";
 
 // A server date read from an answer moves the server clock and the countdown with it.
 // An answer without one leaves both alone, so the countdown's 299 keeps the steps going.
+// In automatic mode the date box follows the server's date, so that after midnight the
+// history goes on into the new day's draws and its log rows into the new day's file.
 void TakeServerTime(Program& program, const std::string& dateText) {
-  if (!ParseHttpDate(program.app.Clock, dateText).empty()) ScheduleNextDraw(program, false);
+  const std::string date = ParseHttpDate(program.app.Clock, dateText);
+  if (date.empty()) return;
+  ScheduleNextDraw(program, false);
+  if (program.app.AutoMode == 1) program.ui().Window("MainWindow").Get<EditModel>("日期框").SetText(date);
 }
 
 std::string NextPeriodText(const Program& program) {
@@ -101,9 +107,19 @@ std::optional<std::vector<std::string>> BulletinRowsAfter(std::string_view page,
   return rows;
 }
 
-void CatchUpFromBulletin(Program& program) {
+// The newest period the bulletin rows name (0 when none does).
+double NewestPeriodOf(const std::vector<std::string>& rows) {
+  double newest = 0;
+  for (const std::string& row : rows) {
+    const BulletinRow read = ReadBulletinRow(row);
+    if (IsPeriodText(read.period)) newest = std::max(newest, TextToNumber(read.period));
+  }
+  return newest;
+}
+
+bool CatchUpFromBulletin(Program& program) {
   UiWindow& main = program.ui().Window("MainWindow");
-  if (!main.Get<ButtonModel>("单选框_冠军").Checked()) return;
+  if (!main.Get<ButtonModel>("单选框_冠军").Checked()) return false;
 
   std::string headers;
   std::string body = FetchPage(program.sources.bulletin + kBulletinPath, &headers);
@@ -112,7 +128,7 @@ void CatchUpFromBulletin(Program& program) {
   TakeServerTime(program, HeaderDateText(headers));
 
   const std::optional<std::vector<std::string>> rows = BulletinRowsAfter(page, program.stats.LatestPeriod);
-  if (!rows) return;
+  if (!rows) return false;
   for (const std::string& row : *rows) {
     const std::string expected = NextPeriodText(program);
     if (!Contains(row, expected)) continue;
@@ -131,23 +147,25 @@ void CatchUpFromBulletin(Program& program) {
   // still holds, so it never overlaps a change of the history. One pass waiting is
   // enough: it counts every draw appended before it runs.
   StartCoalesced(program, program.passWaiting, [&program] { RunIncremental(program); });
+  return NewestPeriodOf(*rows) > TextToNumber(program.stats.LatestPeriod) + 0.5;
 }
 
 void LiveFeedStep(Program& program) {
   std::lock_guard lock(program.drawLock);
   const std::vector<std::string> parts = Split(FetchLatestDraw(program), "|");
-  if (parts.size() != 2) {
-    CatchUpFromBulletin(program);
+  std::optional<FeedDraw> draw;
+  if (parts.size() == 2) {
+    TakeServerTime(program, Trim(parts[1]));
+    draw = ParseLatestDrawFields(parts[0]);
+  }
+  if (draw && NumbersEqual(TextToNumber(draw->period), TextToNumber(program.stats.LatestPeriod) + 1)) {
+    AppendFeedDraw(program, draw->numbers, draw->period);
+    RunIncremental(program);
     return;
   }
-  TakeServerTime(program, Trim(parts[1]));
-  const std::optional<FeedDraw> draw = ParseLatestDrawFields(parts[0]);
-  if (!draw || !NumbersEqual(TextToNumber(draw->period), TextToNumber(program.stats.LatestPeriod) + 1)) {
-    CatchUpFromBulletin(program);
-    return;
-  }
-  AppendFeedDraw(program, draw->numbers, draw->period);
-  RunIncremental(program);
+  // The bulletin page lists draws the catch-up could not reach: more were missed than
+  // the page holds.
+  if (CatchUpFromBulletin(program)) RecoverGap(program);
 }
 
 void StartCoalesced(Program& program, std::atomic<bool>& waiting, std::function<void()> job) {

@@ -69,7 +69,8 @@ void StartCoalesced(Program& program, std::atomic<bool>& waiting, std::function<
 // Reads the bulletin page and appends every draw after the newest period that it holds
 // in sequence, then starts the incremental pass on a worker of its own (which takes the
 // draw lock after the caller released it). Only while "单选框_冠军" is checked. The caller
-// holds the draw lock.
-void CatchUpFromBulletin(Program& program);
+// holds the draw lock. True when the page still names a period after the newest held:
+// a gap the page cannot bridge.
+bool CatchUpFromBulletin(Program& program);
 
 }  // namespace pk

@@ -148,6 +148,30 @@ TEST_F(LiveFeedTest, TheSamePeriodAgainAppendsNothingButStillPasses) {
   EXPECT_EQ(incrementalPasses, 1);
 }
 
+TEST_F(LiveFeedTest, WhileAStepOrAPassWaitsForTheDrawLockNoFurtherOneIsStarted) {
+  Json("123457", "4,5,6,7,8,9,10,1,2,3");
+  Bulletin({{"123458", Rotated(5)}, {"123457", Rotated(4)}, {"123456", Rotated(2)}});
+  {
+    // A slow pass holds the lock: ticks and catch-ups pile up behind it.
+    std::lock_guard slowPass(program.drawLock);
+    for (int tick = 0; tick < 20; ++tick) StartLiveFeedStep(program);
+    for (int step = 0; step < 5; ++step) CatchUpFromBulletin(program);
+    EXPECT_EQ(program.workers.Running(), 2);  // one step and one pass waiting
+  }
+  program.workers.WaitIdle();
+  EXPECT_EQ(Periods(), (std::vector<std::string>{"123454", "123455", "123456", "123457", "123458"}));
+  // The waiting pass, and one more when the step's own catch-up came after it: each draw
+  // is counted once, by the first of them.
+  EXPECT_GE(incrementalPasses, 1);
+  EXPECT_LE(incrementalPasses, 2);
+  EXPECT_EQ(program.stats.ChampionOmissionCounted, 5);
+  // Once the waiting ones have run, the next tick starts a step again.
+  const int passes = incrementalPasses;
+  StartLiveFeedStep(program);
+  program.workers.WaitIdle();
+  EXPECT_EQ(incrementalPasses, passes + 1);
+}
+
 TEST_F(LiveFeedTest, ABulletinWithoutItsTableHeaderAppendsNothingAndRunsNoPass) {
   Json("123458", "5,6,7,8,9,10,1,2,3,4");
   server.Set("/bulletin/trax.html", {"<html>维护中</html>"});

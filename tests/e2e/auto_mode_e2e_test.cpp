@@ -1,6 +1,9 @@
 // Automatic mode against the simulator: the JSON feed, the bulletin catch-up, the
 // countdown from the servers' "Date:" headers, and every failure switch survived.
 #include <chrono>
+#include <filesystem>
+
+#include "acquire/auto_mode.h"
 
 #include "base/page_fetcher.h"
 #include "e2e_fixture.h"
@@ -95,6 +98,47 @@ TEST_F(AutoModeE2eTest, EveryFailureSwitchIsSurvivedAndTheNextStepCatchesUp) {
   EXPECT_EQ(NewestHeld(), server.NewestPeriod());
   EXPECT_TRUE(platform.Messages().empty());  // automatic mode stays silent
   SetPageFetcherTimeout(std::chrono::seconds(18));
+}
+
+// An outage longer than the bulletin page (50 draws): the day fetch's answer bridges it,
+// automatic mode goes on and the status bar says so. Then one across midnight, which the
+// history follows into the new day, logging into the new day's file.
+TEST_F(AutoModeE2eTest, GapsLongerThanTheBulletinPageAreRecoveredWithoutLeavingAutomaticMode) {
+  Main().Get<ButtonModel>("按钮_自动").Click();
+  const int64_t before = NewestHeld();
+  At(16, 7, 50);  // six hours: 73 draws
+  FeedStep();
+  EXPECT_EQ(NewestHeld(), server.NewestPeriod());
+  EXPECT_EQ(NewestHeld(), before + 73);
+  ExpectHistoryMatchesSimulator();
+  EXPECT_EQ(Main().Get<StatusBarModel>("状态条1").PartText(0), "已自动补齐73期开奖数据！");
+  EXPECT_EQ(program->app.AutoMode, 1);
+  EXPECT_EQ(program->stats.ChampionOmissionCounted, static_cast<int32_t>(program->history.size()));
+  EXPECT_EQ(program->stats.Countdown, 300);
+
+  server.SetClock(MakeDateTime(2026, 3, 2, 11, 2, 50), 0);  // from 16:07 to 11:02 the next day
+  FeedStep();
+  EXPECT_EQ(NewestHeld(), server.NewestPeriod());
+  ExpectHistoryMatchesSimulator();
+  EXPECT_EQ(Main().Get<EditModel>("日期框").Text(), "2026-03-02");
+  EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(home.Path()) / "log" / "2026-03-02.txt"));
+  EXPECT_EQ(program->app.AutoMode, 1);
+  EXPECT_TRUE(platform.Messages().empty());
+}
+
+// The server's clock jumps (a corrected clock, a computer that slept): the countdown
+// follows the next answer's time, forwards and backwards.
+TEST_F(AutoModeE2eTest, TheCountdownFollowsTheServerClockWhenItJumps) {
+  Main().Get<ButtonModel>("按钮_自动").Click();
+  At(13, 4, 0);  // three hours on: 16:04 -> the 13:07:30 draw, plus 20
+  FeedStep();
+  EXPECT_EQ(program->stats.Countdown, CountdownFor(MakeDateTime(2026, 3, 1, 13, 4, 0)));
+  EXPECT_EQ(program->stats.Countdown, 230);
+  ExpectHistoryMatchesSimulator();
+  At(12, 58, 0);  // back by six minutes: nothing new, the countdown from the earlier time
+  FeedStep();
+  EXPECT_EQ(program->stats.Countdown, 290);
+  ExpectHistoryMatchesSimulator();
 }
 
 TEST_F(AutoModeE2eTest, TheKillFeedKeepsItsGridWhenTheServiceFails) {

@@ -90,10 +90,10 @@ struct ExtremesWindowTest : testing::Test {
   std::string LabelText(const char* name) { return Window().Get<LabelModel>(name).Text(); }
 
   // Appends draws after the nine of the fresh staging file (periods 472538 … 472546).
-  void AddDraws(int count, unsigned seed = 7) {
+  void AddDraws(int count, unsigned seed = 7, int firstPeriod = 472547) {
     std::mt19937 random(seed);
     for (int i = 0; i < count; ++i)
-      ASSERT_EQ(workshop->staging()->Run(InsertFetchedDraw(RandomDraw(random, 472547 + i))), StatementResult::Succeeded);
+      ASSERT_EQ(workshop->staging()->Run(InsertFetchedDraw(RandomDraw(random, firstPeriod + i))), StatementResult::Succeeded);
   }
   std::vector<std::vector<std::string>> StagingRows() {
     DrawStore store(DataFilePath(home.Path(), kStagingFileName), kStagingPassword);
@@ -197,6 +197,25 @@ TEST_F(ExtremesWindowTest, SecondComputationReusesTheFirstSnapshotAfterTheTrim) 
   List().DeleteAll();
   Compute({"选择框_二码"});
   EXPECT_EQ(Rows("二码极限"), first);
+}
+
+TEST_F(ExtremesWindowTest, DrawsAddedAfterTheSnapshotAreComputedBeforeATrimRemovesThem) {
+  AddDraws(30);
+  Compute({"选择框_二码"});
+  ASSERT_EQ(StagingRows().size(), 9u);
+  // A history update adds draws: the next computation covers them, not the first snapshot.
+  AddDraws(25, 11, 472577);
+  const WorkshopDraws draws = Snapshot();
+  const auto staged = StagingRows();
+  ASSERT_EQ(staged.size(), 34u);
+  workshop->extremes()->Execute("update 二码极限 set 遗漏极限='0' where 号码组合='12'");
+  workshop->extremes()->Execute("update 二码极限 set 遗漏极限='1' where 号码组合='56'");
+  const auto expected = ComputeCombinationExtremes(draws, std::vector<StoredExtreme>{{"12", "0"}, {"34", "999"}, {"56", "1"}},
+                                                   ExtremesControl{}, ExtremesMethod::kReference);
+  List().DeleteAll();
+  Compute({"选择框_二码"});
+  EXPECT_EQ(Rows("二码极限"), Expected(expected));
+  EXPECT_EQ(StagingRows(), std::vector<std::vector<std::string>>(staged.end() - 9, staged.end()));
 }
 
 TEST_F(ExtremesWindowTest, KillOneStartsTwoJobsAndFinishesOnceWithShutDownInsteadOfTheMessage) {
