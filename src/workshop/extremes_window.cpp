@@ -105,7 +105,7 @@ ExtremesWorkshop::~ExtremesWorkshop() {
 
 bool ExtremesWorkshop::Open() {
   if (program_.app.AutoMode.load() != 0) {
-    program_.platform.ShowMessage("请先停止自动！", "", MessageButtons::Ok);
+    program_.platform.ShowMessage("请先停止自动！", "提示", MessageButtons::Ok);
     return false;
   }
   EnsureStagingFile(program_.home);

@@ -75,8 +75,6 @@ TEST(TrackPositionGroupsTest, OnlyTheLastThirtyDrawsCount) {
   PlanState full, recent;
   for (int r = 0; r < 100; ++r) full.PositionTrace.push_back(std::to_string((r * 7 + r / 3) % 10));
   recent.PositionTrace.assign(full.PositionTrace.end() - 30, full.PositionTrace.end());
-  // Stale omissions from an earlier pass must not leak in either.
-  for (auto& entry : full.RecentPositionOmission) entry.omission = 99;
 
   TrackPositionGroups(full);
   TrackPositionGroups(recent);
@@ -90,6 +88,23 @@ TEST(TrackPositionGroupsTest, OnlyTheLastThirtyDrawsCount) {
 struct HotNumbersTest : StatsTest {
   GridModel& Grid() { return Main().Get<GridModel>("高级表格_热码"); }
 };
+
+TEST_F(HotNumbersTest, EveryPassStartsThePositionOmissionsAfresh) {
+  // Champions 1, 2, 3 in turn stood at positions 2 and 3 of the draw before: the other
+  // positions are never named, so an omission left from an earlier pass would stay in them.
+  for (int i = 0; i < 40; ++i) AddChampion(1 + i % 3);
+  ResetRecommendations(program);
+  CountHotNumbers(program);
+  const PlanState fresh = program.plans;
+  for (auto& entry : program.plans.RecentPositionOmission) entry.omission = 99 - entry.position;
+
+  CountHotNumbers(program);
+
+  EXPECT_EQ(Values(program.plans), Values(fresh));
+  EXPECT_EQ(Labels(program.plans), Labels(fresh));
+  EXPECT_EQ(program.plans.HotGroupDigits, fresh.HotGroupDigits);
+  EXPECT_EQ(program.plans.HotColdFlags, fresh.HotColdFlags);
+}
 
 TEST_F(HotNumbersTest, ClassesColoursChartAndFirstRecommendationRowOverTheLastHundredDraws) {
   // Older draws outside the window would make 4 hot if they were counted.

@@ -375,6 +375,7 @@ TEST_F(ExtremesWindowTest, OpeningIsRefusedWhileAutomaticModeRuns) {
   EXPECT_FALSE(workshop->Open());
   ASSERT_FALSE(platform.Messages().empty());
   EXPECT_EQ(platform.Messages().back().text, "请先停止自动！");
+  EXPECT_EQ(platform.Messages().back().title, "提示");  // as the day fetch's same refusal
 }
 
 TEST_F(ExtremesWindowTest, StagingTransactionsRollBackOrLandWhole) {
