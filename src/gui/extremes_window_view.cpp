@@ -27,6 +27,7 @@ LayoutHints ExtremesWindowHints() {
   hints.strip_columns = {{kUpdateBox, {0, 0}}, {kComputeBox, {0, 1}}};
   hints.stretching_column = 0;
   hints.framed_areas = {kUpdateBox, kComputeBox};
+  hints.area_titles = {{kUpdateBox, "更新数据库"}};
   for (const char* name : {"透明标签_更新", "按钮_演算极限更新", "进度条_更新数据"}) hints.placements[name] = kUpdateBox;
   hints.cells = {
       {"透明标签_更新", {0, 0, 3}},

@@ -28,6 +28,8 @@ struct LayoutHints {
   std::map<std::string, GridSlot> cells;
   // Areas by placement.
   std::set<std::string> framed_areas;
+  // Framed areas with a caption on their border, by placement.
+  std::map<std::string, std::string> area_titles;
   // Placements by control name, for windows whose models leave their controls unplaced.
   std::map<std::string, std::string> placements;
 };

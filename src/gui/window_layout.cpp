@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 #include <QFrame>
+#include <QGroupBox>
 #include <QGridLayout>
 #include <algorithm>
 
@@ -126,7 +127,9 @@ WindowLayout::Node& WindowLayout::AreaNode(Node& parent, const std::string& key)
   if (found != nodes_.end()) return *found->second;
   auto node = std::make_unique<Node>();
   node->key = key;
-  if (hints_.framed_areas.count(key)) {
+  if (const auto title = hints_.area_titles.find(key); title != hints_.area_titles.end()) {
+    node->widget = new QGroupBox(ToQString(title->second));
+  } else if (hints_.framed_areas.count(key)) {
     auto* frame = new QFrame;
     frame->setFrameShape(QFrame::StyledPanel);
     node->widget = frame;

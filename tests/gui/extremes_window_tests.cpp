@@ -5,6 +5,7 @@
 // box asks before it stops a computation.
 #include <QAction>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -57,6 +58,16 @@ class ExtremesWindowTests : public QObject {
   void cleanup() {
     workshop_.reset();
     app_.reset();
+  }
+
+  void upperBoxCarriesItsCaptionAroundTheUpdateControls() {
+    auto* label = app_->Find<QLabel>(kExtremesWindow, "透明标签_更新");
+    QVERIFY(label);
+    QGroupBox* box = nullptr;
+    for (QWidget* w = label->parentWidget(); w && !box; w = w->parentWidget()) box = qobject_cast<QGroupBox*>(w);
+    QVERIFY(box);
+    QCOMPARE(box->title(), QStringLiteral("更新数据库"));
+    QVERIFY(box->isAncestorOf(app_->Find<QPushButton>(kExtremesWindow, "按钮_演算极限更新")));
   }
 
   void updateThenComputeFillsTheResultList() {

@@ -96,6 +96,31 @@ TEST_F(SkyPlansTest, GapFourBelongsToEverySetWithAFour) {
                           Pair("123457890", "第17期,共2期[天空-G4]")));
 }
 
+TEST_F(SkyPlansTest, PatternAndPairPlansOfTheGaps) {
+  struct Case {
+    const char* what;
+    std::vector<int> gaps;
+    std::pair<std::string, std::string> issued;
+  };
+  const std::vector<Case> cases = {
+      // Set "0" as A,A,B,B from the seventeenth-last gap on; the gap before the newest is
+      // a B, so the next is bought outside the first three-code column.
+      {"AABB", Repeat({0, 2, 2, 0}, 20), {"3456789", "第4期,共3期[天空-AABB]"}},
+      // Set "0" as A,A,B over all twenty gaps; the third-last gap is a B (outside), so the
+      // column's own codes are bought. The newest champion is 3.
+      {"AAB", Repeat({0, 0, 2}, 20), {"234", "第8期,共3期[天空-AAB]"}},
+      // Gap 4 every other time, ending on a gap that is not 4: outside the pair column 4.
+      {"G4AB", Repeat({4, 1}, 20), {"123457890", "第13期,共2期[天空-G4AB]"}},
+      // Twenty gaps of 2 in a row: outside the second pair column.
+      {"G123", Repeat({2}, 20), {"12356790", "第15期,共3期[天空-G123]"}},
+  };
+  for (const Case& c : cases) {
+    LoadChampions(ChampionsForGaps(1, c.gaps));
+    Run(true);
+    EXPECT_THAT(program.plans.SkyBuyList, testing::Contains(c.issued)) << c.what;
+  }
+}
+
 TEST_F(SkyPlansTest, CycleEndingOnItsThirdValueContinuesWithItsFirst) {
   // 1,2,0 repeated and ending in 2: cycle "012" has matched eighteen values from the
   // third on; its next value is 0, which kills the complement of the first three-code column.
@@ -146,6 +171,10 @@ TEST_F(HotColdTest, FlagPlans) {
        {{"24680", "第16期,共3期[天空-冷热AB]"}}},
       {"a run of cold flags", hotThenCold, {{"24680", "第2期,共3期[天空-热连]"}}},
       {"a run of hot flags", coldThenHot, {{"13579", "第1期,共3期[天空-冷连]"}}},
+      // Hot, hot, cold, cold from the first flag; flag 28 is cold, so the cold group.
+      {"hot-cold AABB", Repeat({1, 1, 2, 2}, 29), {{"13579", "第16期,共3期[天空-冷热AABB]"}}},
+      // Hot, hot, cold; flag 27 is cold, so the hot group.
+      {"hot-cold AAB", Repeat({1, 1, 2}, 29), {{"24680", "第18期,共3期[天空-冷热AAB]"}}},
       {"too few flags", std::vector<int32_t>(28, 1), {}},
   };
   for (const Case& c : cases) {
