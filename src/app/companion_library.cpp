@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <iterator>
 
+#include "app/program_folder.h"
 #include "base/gbk.h"
 
 namespace pk {
@@ -41,7 +42,7 @@ std::string TakeLibraryMessage(void* handle) {
 
 CompanionLibrary::CompanionLibrary(std::filesystem::path programFolder, UnavailableCallback onUnavailable,
                                    UnavailableCallback onLibraryMessage)
-    : libraryPath_(std::move(programFolder) / "sim" / "libqelmora.so"),
+    : libraryPath_(CompanionLibraryPath(programFolder)),
       onUnavailable_(std::move(onUnavailable)),
       onLibraryMessage_(std::move(onLibraryMessage)) {}
 

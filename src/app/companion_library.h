@@ -20,7 +20,8 @@ class CompanionLibrary {
  public:
   using UnavailableCallback = std::function<void(const std::string& message)>;
 
-  // programFolder holds sim/libqelmora.so. Either callback may be empty; without the second,
+  // programFolder holds sim/libqelmora.so (or is the installed layout's bin/, see
+  // CompanionLibraryPath). Either callback may be empty; without the second,
   // the messages a library call raises itself go to the first as well.
   explicit CompanionLibrary(std::filesystem::path programFolder, UnavailableCallback onUnavailable = {},
                             UnavailableCallback onLibraryMessage = {});

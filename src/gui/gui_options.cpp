@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/program_folder.h"
+
 namespace pk {
 
 GuiOptions ParseGuiOptions(const QStringList& arguments) {
@@ -29,9 +31,7 @@ GuiOptions ParseGuiOptions(const QStringList& arguments) {
   parser.process(arguments);
 
   GuiOptions options;
-  options.home = parser.value(home);
-  if (options.home.isEmpty()) options.home = qEnvironmentVariable("PKCALC_HOME");
-  if (options.home.isEmpty()) options.home = QCoreApplication::applicationDirPath();
+  options.home = QString::fromStdString(DataFolder(parser.value(home).toStdString()).string());
   options.screenshot = parser.value(screenshot);
   options.screenshot_window = parser.value(screenshot_window);
   options.demo = parser.isSet(demo);

@@ -18,7 +18,8 @@ struct GuiOptions {
 
 // Parses the application's arguments; --help and --version print and exit, and an
 // unknown option prints the error and exits with 1. The data folder is --home, else
-// PKCALC_HOME, else the program's folder.
+// PKCALC_HOME, else the program's folder when writable, else the per-user data folder
+// (DataFolder).
 GuiOptions ParseGuiOptions(const QStringList& arguments);
 
 }  // namespace pk
