@@ -67,6 +67,9 @@ struct StatsState {
   HotNumberStats HotNumbers;
   std::vector<RecommendationRowTexts> Recommendations;
   int32_t RecommendationRow = 1;
+  // Set by the extremes loading when no store could be read: the extremes in memory are
+  // then no extremes at all, so nothing is compared with them, recommended or written.
+  std::atomic<bool> ExtremesUnreadable{false};
 
   StatsState();
 };
