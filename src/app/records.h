@@ -91,6 +91,8 @@ struct AppState {
   int32_t TrayFlashPhase = 0;
   std::string AlertText;
   std::atomic<int32_t> AutoMode{0};
+  // A day log file could not be written and the user was told; cleared by the next write.
+  std::atomic<bool> DayLogFailureTold{false};
 };
 
 // The three trend families, in the order of their stored tables.
