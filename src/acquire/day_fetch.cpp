@@ -9,6 +9,7 @@
 #include "app/draw_history.h"
 #include "app/platform.h"
 #include "app/ui/ui_models.h"
+#include "base/time.h"
 
 namespace pk {
 
@@ -47,6 +48,13 @@ void ClickDayFetch(Program& program) {
     return;
   }
   UiWindow& main = Main(program);
+  // The date box names the day's log file; a date that does not exist is sent back to
+  // be corrected before anything is fetched. Empty is fine: the server's date is used.
+  const std::string date = main.Get<EditModel>("日期框").Text();
+  if (!date.empty() && !ParseDateText(date)) {
+    program.platform.ShowMessage(kDateExpected, "提示", MessageButtons::Ok);
+    return;
+  }
   EnableFetchButtons(main, false);
   main.Get<EditModel>("开奖结果框").SetText("");
   program.workers.Start([&program] { RunDayFetch(program); });

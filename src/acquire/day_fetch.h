@@ -12,9 +12,11 @@ inline constexpr const char* kPeriodModeUnsupported = "期号方式暂不支持�
 // Automatic mode's status texts after a gap: "已自动补齐" + count + "期开奖数据！", or the reload.
 inline constexpr const char* kGapBridged = "已自动补齐";
 inline constexpr const char* kGapReloaded = "开奖数据中断，已自动重新获取数据！";
+inline constexpr const char* kDateExpected = "日期框中不是有效日期，请按“2013-11-01”的格式填写！";
 
-// The click on "按钮_获取数据": refuses while automatic mode runs, disables both
-// acquisition buttons, empties the results box and starts the worker.
+// The click on "按钮_获取数据": refuses while automatic mode runs and while the date box
+// holds text that is no real date, disables both acquisition buttons, empties the
+// results box and starts the worker.
 void ClickDayFetch(Program& program);
 
 // The worker's run (takes the draw lock): empties the history, loads the day answer and

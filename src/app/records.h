@@ -92,6 +92,9 @@ struct StatsState {
   int32_t CombinationCounted = 0;
   // The period whose recommendations the event log wrote last.
   std::string LoggedPeriod;
+  // Set by the extremes loading when no store could be read: the extremes in memory are
+  // then no extremes at all, so nothing is compared with them, recommended or written.
+  std::atomic<bool> ExtremesUnreadable{false};
 
   StatsState();
 };
@@ -113,6 +116,8 @@ struct AppState {
   int32_t TrayFlashPhase = 0;
   std::string AlertText;
   std::atomic<int32_t> AutoMode{0};
+  // A day log file could not be written and the user was told; cleared by the next write.
+  std::atomic<bool> DayLogFailureTold{false};
 };
 
 // The three trend families, in the order of their stored tables.

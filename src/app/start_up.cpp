@@ -6,6 +6,7 @@
 
 #include "acquire/draw_intake.h"
 #include "acquire/online_bulletin.h"
+#include "app/damaged_store.h"
 #include "app/main_window_behaviour.h"
 #include "app/platform.h"
 #include "app/program.h"
@@ -54,6 +55,7 @@ void OpenExtremesStore(Program& program) {
     if (auto stamp = StoredLastUpdate(ini)) program.app.LastUpdate = *stamp;
     PrepareDatabaseFile(program.home, program.app.BuiltInDataStamp, ini, program.platform);
     program.store = DrawStore::OpenExtremes(program.home, &program.statements());
+    OfferStoreRestore(program);
   }
   program.workers.Start([&program] { LoadExtremes(program); });
 }

@@ -61,4 +61,25 @@ std::string NumberToText(double value) {
 
 bool NumbersEqual(double a, double b) { return std::fabs(a - b) <= 1e-7; }
 
+std::optional<double> TypedNumber(std::string_view text) {
+  size_t first = 0, last = text.size();
+  while (first < last && IsBlank(text[first])) ++first;
+  while (last > first && IsBlank(text[last - 1])) --last;
+  size_t i = first;
+  if (i < last && (text[i] == '+' || text[i] == '-')) ++i;
+  size_t digits = 0;
+  bool point = false;
+  for (; i < last; ++i) {
+    if (IsDigit(text[i])) {
+      ++digits;
+    } else if (text[i] == '.' && !point) {
+      point = true;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (digits == 0) return std::nullopt;
+  return TextToNumber(text.substr(first, last - first));
+}
+
 }  // namespace pk

@@ -1,5 +1,6 @@
 #pragma once
 // Numbers held as text: the one way in and the one way out.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,11 @@ namespace pk {
 // digits, an optional fraction); whatever follows is ignored, an exponent included
 // ("12abc" is 12, "1e3" is 1). Empty or non-numeric text is 0. Independent of the locale.
 double TextToNumber(std::string_view text);
+
+// Input typed by the user: the number when the text, blanks around it aside, is nothing
+// but a decimal number (an optional sign, digits, an optional fraction: "2", "1.5",
+// "-3"); nullopt for anything else ("abc", "12abc", "1e3", "").
+std::optional<double> TypedNumber(std::string_view text);
 
 // The value as decimal text with no decimals and no leading zeros ("-3", "0", "472781").
 // A fraction is rounded to the nearest integer, halves away from zero.

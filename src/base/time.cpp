@@ -145,6 +145,11 @@ std::optional<DateTime> ParseDateTimeText(std::string_view text) {
   return MakeDateTime(year, month, day, hour, minute, second);
 }
 
+std::optional<DateTime> ParseDateText(std::string_view text) {
+  if (Trim(text).find_first_of(" \t") != std::string::npos) return std::nullopt;
+  return ParseDateTimeText(text);
+}
+
 void ProgramClock::SetServerTime(DateTime t) {
   std::lock_guard lock(mutex_);
   serverTime_ = t;

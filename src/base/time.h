@@ -38,6 +38,10 @@ std::string DateText(DateTime t);
 // text or names an impossible date or time.
 std::optional<DateTime> ParseDateTimeText(std::string_view text);
 
+// Reads a date alone, "YYYY-MM-DD" (month and day may have one digit); nullopt for
+// anything else, a time or an impossible date ("2026-13-45") included.
+std::optional<DateTime> ParseDateText(std::string_view text);
+
 // The program's one server clock: the operator's current time as last read from a web
 // server. Thread-safe; empty until a server answered.
 class ProgramClock {

@@ -201,6 +201,8 @@ void RunExtremes(const ExtremesOptions& options) {
   for (const DrawFileLine& line : lines) draws.AppendTexts(std::span<const std::string>(line.numbers));
 
   nlohmann::ordered_json results = nlohmann::ordered_json::array();
+  // The text rows carry the names of the JSON fields as their header.
+  if (!options.json) std::cout << "table\tkey\tshown_name\tcolumn\tstored\tnew\n";
   for (const Job& job : jobs) {
     for (const ExtremeRow& row : RunJob(job, draws, stored, options.store_values).rows) {
       if (options.json) {

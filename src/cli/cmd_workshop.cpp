@@ -31,17 +31,30 @@ struct WorkshopOptions {
   std::string dump;
 };
 
-// The labels, the result rows and the messages, one per line.
-void PrintWindow(UiWindow& window, RecordingPlatform& platform) {
-  for (const ListItem& item : window.Get<ReportListModel>("超级列表框1").Snapshot().items) {
-    std::string line;
-    for (const std::string& text : item.texts) line += (line.empty() ? "" : "\t") + text;
-    std::cout << line << "\n";
+// Window advice has no place in a terminal: the message that sends the user to the
+// result list's right-click menu is said in terms of this command's output.
+std::string TerminalText(const std::string& message) {
+  if (message == "演算结束，请查看记录框中是否有未更新的极限请右击手动更新！")
+    return "演算结束。“已更新”为“否”的行未能写入极限数据库，可重新运行 compute-extremes。";
+  return message;
+}
+
+// The result rows under a header of the list's captions, the job's state and the
+// messages, one per line.
+void PrintReport(std::ostream& out, UiWindow& window, RecordingPlatform& platform, bool update) {
+  const ReportListModel& list = window.Get<ReportListModel>("超级列表框1");
+  std::vector<std::string> captions;
+  for (const ListColumn& column : list.Columns()) captions.push_back(column.caption);
+  out << Join(captions, "\t") << "\n";
+  for (const ListItem& item : list.Snapshot().items) out << Join(item.texts, "\t") << "\n";
+  if (update) {
+    out << "history: " << window.Get<LabelModel>("透明标签_更新").Text() << "\n";
+  } else {
+    out << "extremes: " << window.Get<LabelModel>("透明标签2").Text() << "\n";
   }
-  for (const char* label : {"透明标签_更新", "透明标签1", "透明标签2", "透明标签3"})
-    std::cout << label << ": " << window.Get<LabelModel>(label).Text() << "\n";
-  for (const RecordingPlatform::Message& message : platform.Messages()) std::cout << "message: " << message.text << "\n";
-  if (platform.ShutDownRequests() > 0) std::cout << "shut down requested\n";
+  for (const RecordingPlatform::Message& message : platform.Messages())
+    out << "message: " << TerminalText(message.text) << "\n";
+  if (platform.ShutDownRequests() > 0) out << "shut down requested\n";
 }
 
 void RunWorkshop(const WorkshopOptions& options, bool update) {
@@ -68,12 +81,17 @@ void RunWorkshop(const WorkshopOptions& options, bool update) {
         window.Get<ButtonModel>(kind.checkBox).SetChecked(true);
         known = true;
       }
-      if (!known) throw UsageError{"unknown kind: " + wanted};
+      if (!known) {
+        throw UsageError{"unknown kind \"" + Trim(wanted) +
+                         "\" in --kinds; the kinds are 二码,三码,四码,五码,六码,七码,八码,九码,走势五码,走势六码,走势七码,杀一码"};
+      }
     }
     window.Get<ButtonModel>("按钮_开始演算").Click();
   }
   workshop.WaitForJobs();
-  PrintWindow(window, platform);
+  // With the dump on standard output the report goes to standard error, so that the
+  // output stays one JSON document.
+  PrintReport(options.dump == "-" ? std::cerr : std::cout, window, platform, update);
   if (!options.dump.empty()) WriteDump(program, options.dump);
 }
 

@@ -1,6 +1,7 @@
 #include "cli/draw_file.h"
 
 #include <fstream>
+#include <string>
 #include <sstream>
 
 #include "base/text.h"
@@ -23,6 +24,7 @@ std::vector<DrawFileLine> ReadDrawFile(const std::string& path) {
   std::vector<DrawFileLine> draws;
   std::string text;
   int lineNumber = 0;
+  int previousLine = 0;
   while (std::getline(in, text)) {
     ++lineNumber;
     std::istringstream words(Trim(text));
@@ -35,6 +37,19 @@ std::vector<DrawFileLine> ReadDrawFile(const std::string& path) {
     }
     if (!IsDigitString(parts[0]) || parts[0].size() > 18) {
       throw UsageError{Problem(path, lineNumber, "the period \"" + parts[0] + "\" is not a number")};
+    }
+    // Draws follow one another: a period repeated or lower than the one before would give
+    // a history the program never sees from its sources.
+    if (!draws.empty()) {
+      const unsigned long long previous = std::stoull(draws.back().period), period = std::stoull(parts[0]);
+      if (period == previous) {
+        throw UsageError{Problem(path, lineNumber, "period " + parts[0] + " repeats line " + std::to_string(previousLine))};
+      }
+      if (period < previous) {
+        throw UsageError{Problem(path, lineNumber, "period " + parts[0] + " comes after " + draws.back().period +
+                                                       " (line " + std::to_string(previousLine) +
+                                                       "): periods must rise from line to line")};
+      }
     }
     DrawFileLine draw{parts[0], {}};
     bool seen[11] = {};
@@ -49,7 +64,9 @@ std::vector<DrawFileLine> ReadDrawFile(const std::string& path) {
       draw.numbers[i] = (car < 10 ? "0" : "") + std::to_string(car);
     }
     draws.push_back(std::move(draw));
+    previousLine = lineNumber;
   }
+  if (draws.empty()) throw UsageError{path + ": no draws in the file"};
   return draws;
 }
 

@@ -12,9 +12,9 @@ struct DrawFileLine {
   std::array<std::string, 10> numbers;  // "01" .. "10", in position order
 };
 
-// Reads and checks the whole file before anything runs. A missing file, a line that is
-// not a period and ten numbers 1..10, or a number repeated in one draw throws
-// UsageError naming the file and the line.
+// Reads and checks the whole file before anything runs. A missing or empty file, a line
+// that is not a period and ten numbers 1..10, a number repeated in one draw, and a period
+// that repeats or falls below the one before throw UsageError naming the file and the line.
 std::vector<DrawFileLine> ReadDrawFile(const std::string& path);
 
 }  // namespace pk::cli

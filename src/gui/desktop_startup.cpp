@@ -30,9 +30,13 @@ void UseChineseFont() {
   QApplication::setFont(font);
 }
 
+void NameDesktopApplication() {
+  QCoreApplication::setApplicationName(QStringLiteral("pkcalc"));
+  QCoreApplication::setApplicationVersion(ToQString(ProgramVersionText()));
+}
+
 void PrepareDesktopApplication() {
-  QApplication::setApplicationName(QStringLiteral("pkcalc"));
-  QApplication::setApplicationVersion(ToQString(ProgramVersionText()));
+  NameDesktopApplication();
   QApplication::setQuitOnLastWindowClosed(false);
   UseChineseFont();
   QApplication::setWindowIcon(ProgramIcon());

@@ -17,6 +17,10 @@ struct Program;
 // installed (the offscreen platform finds no CJK font by itself).
 void UseChineseFont();
 
+// The application's name and version, which the help and version texts show; needs no
+// window system.
+void NameDesktopApplication();
+
 // What every run of the desktop program sets on its QApplication: its name and version,
 // an end only through the program's exit (the main window hides to the tray, so the
 // last window closing is no end), the font and the program icon.

@@ -4,17 +4,29 @@
 #include <QCoreApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 #include "app/program_folder.h"
 
 namespace pk {
 
+bool AsksForHelpOrVersion(int argc, const char* const* argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (argument == "-h" || argument == "--help" || argument == "--help-all" || argument == "-?" ||
+        argument == "-v" || argument == "--version")
+      return true;
+  }
+  return false;
+}
+
 GuiOptions ParseGuiOptions(const QStringList& arguments) {
   QCommandLineParser parser;
-  parser.setApplicationDescription(QStringLiteral("PK10 analysis tool"));
+  parser.setApplicationDescription(
+      QStringLiteral("PK10 analysis tool.\n\nExample:\n  pkcalc --home ~/.local/share/pkcalc\n  pkcalc --demo"));
   parser.addHelpOption();
   parser.addVersionOption();
-  const QCommandLineOption home(QStringLiteral("home"), QStringLiteral("Data folder (date.dat, UserDestop.ini, log)."),
+  const QCommandLineOption home(QStringLiteral("home"), QStringLiteral("Data folder (date.dat, UserDestop.ini, log); default: $PKCALC_HOME, else the program's folder."),
                                 QStringLiteral("DIR"));
   const QCommandLineOption screenshot(QStringLiteral("screenshot"),
                                       QStringLiteral("Start, save a picture of a window as PNG and exit."),

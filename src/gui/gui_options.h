@@ -16,6 +16,10 @@ struct GuiOptions {
   int screenshot_draws = 2;
 };
 
+// Whether the arguments ask only for the help or the version text, which need no display:
+// they are then answered from a QCoreApplication before any window system is touched.
+bool AsksForHelpOrVersion(int argc, const char* const* argv);
+
 // Parses the application's arguments; --help and --version print and exit, and an
 // unknown option prints the error and exits with 1. The data folder is --home, else
 // PKCALC_HOME, else the program's folder when writable, else the per-user data folder

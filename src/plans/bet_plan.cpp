@@ -1,6 +1,7 @@
 #include "plans/bet_plan.h"
 
 #include <cmath>
+#include <optional>
 
 #include "app/platform.h"
 #include "app/ui/button_model.h"
@@ -41,8 +42,19 @@ void GenerateBetPlan(Program& program) {
     program.platform.ShowMessage("请输入单注金额", "", MessageButtons::Ok);
     return;
   }
+  // Typed text that is no number would silently count as 0 and give a plan of nothing.
+  const std::optional<double> typedFactor = TypedNumber(factorBox.Text());
+  if (!typedFactor || *typedFactor < 1) {
+    program.platform.ShowMessage(kFactorExpected, "", MessageButtons::Ok);
+    return;
+  }
+  const std::optional<double> typedStake = TypedNumber(stakeText);
+  if (!typedStake || *typedStake <= 0) {
+    program.platform.ShowMessage(kStakeExpected, "", MessageButtons::Ok);
+    return;
+  }
   const int numbers = main.Get<ComboModel>("号数").SelectedValue().value_or(1);
-  const double stake = TextToNumber(stakeText);
+  const double stake = *typedStake;
   const double base = Whole(stake * numbers);
   const double win = Whole(stake * 10);
 
@@ -66,6 +78,9 @@ void GenerateBetPlan(Program& program) {
     ++period;
     multiplier = Whole(multiplier * factor);
   } while (period <= periods);
+
+  // The plan is what the click asked for: "计算" uncovers it.
+  main.Get<ButtonModel>("单选框_计算").Click();
 }
 
 void ConnectBetPlan(Program& program) {

@@ -7,8 +7,12 @@
 
 namespace pk {
 
-// The click of "按钮_生成". An empty factor or stake is refused with a message box,
-// after the list has been emptied.
+inline constexpr const char* kFactorExpected = "倍数必须是不小于1的数字，例如 2 或 1.5!";
+inline constexpr const char* kStakeExpected = "单注金额必须是大于0的数字，例如 100!";
+
+// The click of "按钮_生成". An empty factor or stake, a factor that is no number of at
+// least 1 and a stake that is no number above 0 are refused with a message box, after
+// the list has been emptied. A plan made is uncovered ("计算" chosen).
 void GenerateBetPlan(Program& program);
 
 // Registers the clicks of "按钮_生成" and of the radios "单选框_推荐" (the

@@ -296,6 +296,9 @@ bool AlreadyIssued(const Program& program, const GridModel& grid, int newestRow,
 }
 
 void RunNineCodePlan(Program& program, const SkyNineSource& nineCodeKills) {
+  // The plan measures runs against the stored position extremes; without them it has
+  // nothing to recommend.
+  if (program.stats.ExtremesUnreadable) return;
   const std::string answer = nineCodeKills(SkyNineInput(program.history), 1, program.distances[kAlertDistanceCount - 1]);
   for (const std::string& kill : SkyNineKills(answer)) {
     const std::string codes = Complement(kill);

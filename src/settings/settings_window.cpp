@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "app/platform.h"
 #include "app/program.h"
 #include "app/ui/main_window_controls.h"
 #include "app/ui/ui_models.h"
 #include "base/ini.h"
+#include "base/text.h"
 #include "settings/settings_file.h"
 #include "settings/settings_text.h"
 
@@ -86,13 +88,16 @@ void HideAndReturnToMain(Program& program) {
   main.BringToFront();
 }
 
-// A distance cell that would break the layout of the settings text or the file (a comma
-// shifts every later pair, a line break cannot be stored) counts as left empty.
-bool UsableDistance(const std::string& text) {
-  if (text.empty()) return false;
-  for (unsigned char c : text)
-    if (c == ',' || c < 0x20 || c == 0x7F) return false;
-  return true;
+// A distance is a whole number of periods, or empty for the previous one.
+bool ValidDistance(const std::string& text) { return text.empty() || IsDigitString(text); }
+
+// The first distance cell holding something else, as the entry whose type it belongs to.
+std::optional<int> FirstInvalidDistance(const GridModel& grid) {
+  for (int entry = 0; entry < kSettingsPairCount; ++entry) {
+    const EntryCell cell = CellOfEntry(entry);
+    if (!ValidDistance(Trim(grid.CellText(cell.row, cell.group.distanceColumn)))) return entry;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -161,16 +166,22 @@ void LoadSettings(Program& program) {
 }
 
 void SaveSettings(Program& program) {
-  HideAndReturnToMain(program);
   GridModel& grid = SettingsGrid(program);
+  if (const std::optional<int> entry = FirstInvalidDistance(grid)) {
+    // The window stays open with the typed text, so that it can be corrected.
+    program.platform.ShowIconMessage("“" + kTypeNames[*entry] + "”" + kDistanceExpected, kSettingsTitle,
+                                     MessageButtons::Ok, MessageIcon::Warning);
+    return;
+  }
+  HideAndReturnToMain(program);
 
   SettingsPairs pairs;
   for (int entry = 0; entry < kSettingsPairCount; ++entry) {
     const EntryCell cell = CellOfEntry(entry);
     if (entry == kHotNumbersEntry) SetTicked(grid, cell.row, cell.group.runColumn, true);
     pairs[entry].run = Ticked(grid, cell.row, cell.group.runColumn) ? "1" : "0";
-    const std::string typed = grid.CellText(cell.row, cell.group.distanceColumn);
-    if (UsableDistance(typed)) {
+    const std::string typed = Trim(grid.CellText(cell.row, cell.group.distanceColumn));
+    if (!typed.empty()) {
       pairs[entry].distance = typed;
     } else if (entry < kAlertDistanceCount) {
       pairs[entry].distance = program.settings.entries[entry].distance;  // keeps the previous distance
@@ -180,11 +191,19 @@ void SaveSettings(Program& program) {
   const std::string text = JoinSettingsText(pairs);
   ApplySettingsText(text, program.settings, program.distances);
   const std::optional<IniFile> file = SettingsFile(program);
-  if (file) file->Write(kSettingsSection, kConfigureKey, text);
+  bool written = !file || file->Write(kSettingsSection, kConfigureKey, text);
 
   const bool shown = SettingsWindow(program).Get<ButtonModel>(kPartnerLinksBox).Checked();
-  if (file) file->Write(kSettingsSection, kPartnerLinksKey, shown ? "1" : "0");
+  if (file) written = file->Write(kSettingsSection, kPartnerLinksKey, shown ? "1" : "0") && written;
   ShowPartnerLinks(program, shown);
+  if (!written) {
+    program.platform.ShowIconMessage(SettingsNotWrittenText(file->Path()), kSettingsTitle, MessageButtons::Ok,
+                                     MessageIcon::Error);
+  }
+}
+
+std::string SettingsNotWrittenText(const std::string& path) {
+  return "配置无法保存：文件 " + path + " 无法写入，请检查数据文件夹的写入权限。\n新的配置只在本次运行中有效。";
 }
 
 void CancelSettings(Program& program) {

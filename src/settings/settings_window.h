@@ -6,6 +6,8 @@
 // or "0" (unticked): rows 1..8 where the row has a type, and row 9 ("全选"). The Qt
 // layer shows them as check boxes and calls ClickSettingsCheckBox when one is clicked;
 // it asks SettingsCellEditable before it lets a cell be edited.
+#include <string>
+
 #include "app/ui/ui_registry.h"
 
 namespace pk {
@@ -13,6 +15,9 @@ namespace pk {
 struct Program;
 
 inline constexpr const char* kSettingsWindow = "SettingsWindow";
+inline constexpr const char* kSettingsTitle = "配置选项";
+// Said after the quoted type name of a distance that is no whole number.
+inline constexpr const char* kDistanceExpected = "的期数必须是不小于0的整数（例如 7），或留空保持原值！";
 inline constexpr const char* kSettingsGrid = "高级表格1";
 inline constexpr const char* kPartnerLinksBox = "选择框_友情链接";
 inline constexpr const char* kSettingsOkButton = "按钮_配置确定";
@@ -33,8 +38,14 @@ void SetUpSettingsWindow(Program& program);
 // sets the main window's width. Without a data folder no file is touched.
 void LoadSettings(Program& program);
 
-// "确定": hides the window, writes the grid into the settings and the file.
+// "确定": hides the window, writes the grid into the settings and the file. A distance
+// that is not a whole number is refused with a message naming its type: the window stays
+// open and nothing is saved. A file that cannot be written is said; the settings then
+// hold for this run only.
 void SaveSettings(Program& program);
+
+// The message of a settings file that could not be written.
+std::string SettingsNotWrittenText(const std::string& path);
 
 // "取消" and the close box: hides the window and reloads, discarding the edits.
 void CancelSettings(Program& program);

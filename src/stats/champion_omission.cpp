@@ -27,6 +27,7 @@ void CountNumbers(std::array<int32_t, 10>& current, const DrawRecord& draw, std:
 }
 
 void WriteIfPassed(Program& program, const char* column, int index, int32_t current, int32_t extreme) {
+  if (program.stats.ExtremesUnreadable) return;  // there is no extreme to pass
   if (current > extreme) {
     WriteStoredExtreme(program, kChampionOmissionTable, column, kChampionOmissionKeyColumn, NumberToText(index),
                        NumberToText(current));
@@ -105,11 +106,12 @@ void UpdateChampionOmission(Program& program, PassMode mode) {
 void ShowChampionOmission(Program& program) {
   GridModel& grid = program.ui().Window(kMainWindow).Get<GridModel>(kChampionOmissionGrid);
   const auto& table = program.stats.ChampionOmissionTable;
+  const bool comparable = !program.stats.ExtremesUnreadable;
   const auto show = [&](int row, int currentRow, int extremeRow) {
     for (int j = 1; j <= 10; ++j) {
       const int32_t current = table[currentRow][j - 1];
       grid.SetCellText(row, j, NumberToText(current));
-      const bool near = static_cast<int64_t>(table[extremeRow][j - 1]) - current <= kWarnWithin;
+      const bool near = comparable && static_cast<int64_t>(table[extremeRow][j - 1]) - current <= kWarnWithin;
       grid.SetBackColour(row, j, near ? kRed : kWhite);
     }
   };

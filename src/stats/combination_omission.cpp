@@ -54,6 +54,9 @@ void UpdateCombinationOmission(Program& program, PassMode mode) {
   program.stats.CombinationCounted = n;
 
   auto& tables = program.stats.CombinationTable;
+  // Without a readable store the rows hold no combinations and no extremes: the counts go
+  // on, but nothing is measured against them.
+  const bool comparable = !program.stats.ExtremesUnreadable;
   size_t longest = 0;
   for (const auto& table : tables) longest = std::max(longest, table.size());
 
@@ -68,7 +71,7 @@ void UpdateCombinationOmission(Program& program, PassMode mode) {
                           : NumberToText(TextToNumber(row.current) + 1);
       }
     }
-    for (int k = kMinCombinationSize; k <= kMaxCombinationSize; ++k) {
+    for (int k = kMinCombinationSize; k <= kMaxCombinationSize && comparable; ++k) {
       auto& table = tables[k - kMinCombinationSize];
       if (i >= table.size()) continue;
       CombinationRow& row = table[i];
@@ -86,9 +89,11 @@ void UpdateCombinationOmission(Program& program, PassMode mode) {
 
 void FillExtremeLists(Program& program) {
   UiWindow& main = program.ui().Window(kMainWindow);
+  const bool comparable = !program.stats.ExtremesUnreadable;
   for (int k = kMinCombinationSize; k <= kMaxCombinationSize; ++k) {
     ReportListModel& list = main.Get<ReportListModel>(ListName(k));
     list.DeleteAll();
+    if (!comparable) continue;  // rows without combinations or extremes would say nothing
     for (const CombinationRow& row : program.stats.CombinationTable[k - kMinCombinationSize]) {
       list.SetItemTexts(list.InsertItem(), {row.combination, row.extreme, row.current, row.distance});
     }
@@ -97,9 +102,10 @@ void FillExtremeLists(Program& program) {
 
   GridModel& grid = main.Get<GridModel>(kChampionOmissionGrid);
   const auto& table = program.stats.ChampionOmissionTable;
+  const auto extremeText = [&](int32_t extreme) { return comparable ? NumberToText(extreme) : std::string(); };
   for (int j = 1; j <= 10; ++j) {
-    grid.SetCellText(kNumberExtremeRow, j, NumberToText(table[kNumberExtreme][j - 1]));
-    grid.SetCellText(kPositionExtremeRow, j, NumberToText(table[kPositionExtreme][j - 1]));
+    grid.SetCellText(kNumberExtremeRow, j, extremeText(table[kNumberExtreme][j - 1]));
+    grid.SetCellText(kPositionExtremeRow, j, extremeText(table[kPositionExtreme][j - 1]));
   }
 }
 

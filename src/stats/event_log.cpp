@@ -33,15 +33,6 @@ constexpr int kLoggedColumns = 7;  // period, codes, extreme, current, distance,
 
 ReportListModel& LogList(Program& program) { return program.ui().Window(kLogWindow).Get<ReportListModel>(kLogList); }
 
-// A date box text may only name the file when it is a plain date: digits and "-".
-// Anything else (a path separator, "..", control characters) never becomes a path.
-bool IsPlainDate(const std::string& text) {
-  if (text.empty()) return false;
-  for (char c : text)
-    if (!(c == '-' || (c >= '0' && c <= '9'))) return false;
-  return text.find_first_of("0123456789") != std::string::npos;
-}
-
 // The server clock when a server has answered, the computer's clock (UTC+8) before.
 DateTime LogClock(Program& program) {
   if (std::optional<DateTime> server = program.app.Clock.ServerTime()) return *server;
@@ -73,9 +64,14 @@ std::string DayFileLine(const std::vector<std::string>& fields) {
 std::string LogHeaderLine() { return "期号\t号码组合\t极限值\t当前值\t离散值\t备注\t\t记录时间\r\n"; }
 
 std::string DayLogFileName(Program& program) {
-  const std::string dateBox = program.ui().Window(kMainWindow).Get<EditModel>("日期框").Text();
-  const std::string date = IsPlainDate(dateBox) ? dateBox : DateText(LogClock(program));
-  return date + ".txt";
+  // Only a real date names the file, written out in full: a path, "..", control
+  // characters or "2026-13-45" never become a file name.
+  const std::optional<DateTime> typed = ParseDateText(program.ui().Window(kMainWindow).Get<EditModel>("日期框").Text());
+  return DateText(typed ? *typed : LogClock(program)) + ".txt";
+}
+
+std::string DayLogNotWrittenText(const std::string& path) {
+  return "日志文件 " + path + " 无法写入，本次预警未记入日志文件。请检查数据文件夹的写入权限。";
 }
 
 void LogRecommendations(Program& program, PassMode mode) {
@@ -99,12 +95,17 @@ void LogRecommendations(Program& program, PassMode mode) {
     std::error_code error;
     fs::create_directories(folder, error);
     const fs::path dayFile = folder / DayLogFileName(program);
-    // Old lines are kept byte for byte; only the new ones are converted.
+    // Old lines are kept byte for byte; only the new ones are converted. A file there but
+    // unreadable is left alone rather than replaced with a new one.
     std::optional<std::string> old = fs::exists(dayFile, error) ? ReadBytes(dayFile) : std::nullopt;
-    if (fs::exists(dayFile, error) && !old) {
-      // There but unreadable: leave it alone rather than replace it with a new file.
-    } else {
-      ReplaceFile(dayFile, old ? *old + Utf8ToGbk(buffer) : Utf8ToGbk(LogHeaderLine() + buffer));
+    const bool written = !(fs::exists(dayFile, error) && !old) &&
+                         ReplaceFile(dayFile, old ? *old + Utf8ToGbk(buffer) : Utf8ToGbk(LogHeaderLine() + buffer));
+    // Said once until a write succeeds again: automatic mode logs every five minutes.
+    if (written) {
+      program.app.DayLogFailureTold = false;
+    } else if (!program.app.DayLogFailureTold.exchange(true)) {
+      program.platform.ShowIconMessage(DayLogNotWrittenText(dayFile.string()), kLogWindowTitle, MessageButtons::Ok,
+                                       MessageIcon::Error);
     }
   }
 
@@ -132,7 +133,10 @@ void ExportLog(Program& program) {
   const std::optional<std::string> path =
       program.platform.AskSavePath({"文本文件（.txt）|*.txt", error ? program.home : start.string(), ".txt"});
   if (!path) return;
-  ReplaceFile(*path, Utf8ToGbk(ExportText(program)));
+  if (!ReplaceFile(*path, Utf8ToGbk(ExportText(program)))) {
+    program.platform.ShowIconMessage("导出失败：文件 " + *path + " 无法写入。", kLogWindowTitle, MessageButtons::Ok,
+                                     MessageIcon::Error);
+  }
 }
 
 }  // namespace pk

@@ -126,7 +126,9 @@ void LoadExtremes(Program& program) {
   UiWindow& main = program.ui().Window(kMainWindow);
   StatusBarModel& status = main.Get<StatusBarModel>("状态条1");
 
-  if (program.store && program.store->IsReadable()) {
+  const bool readable = program.store && program.store->IsReadable();
+  program.stats.ExtremesUnreadable = !readable;
+  if (readable) {
     RecordSet records(*program.store);
     Surplus surplus;
     LoadCombinationTables(program, records, surplus);

@@ -22,7 +22,8 @@ std::string PositionExtremesText(const TableSnapshot& stored);
 // library) and the champion omission extremes from program.store, fills the extreme
 // lists and enables the fetch button. Records that do not fit the in-memory shapes are
 // left out and counted in the status bar; a store that cannot be read leaves every
-// table as it was and says so in the status bar.
+// table as it was, marks the extremes as unreadable (no pass compares with them) and
+// says so in the status bar.
 void LoadExtremes(Program& program);
 
 // Start-up's store steps in one: a data folder without date.dat gets the delivered store

@@ -8,6 +8,7 @@ namespace pk {
 struct Program;
 
 inline constexpr const char* kLogWindow = "LogWindow";
+inline constexpr const char* kLogWindowTitle = "日志记录";
 inline constexpr const char* kLogList = "超级列表框_日志记录";
 inline constexpr const char* kLogCountLabel = "透明标签_日志记录数";
 inline constexpr const char* kLogExportButton = "按钮_日志记录导出";

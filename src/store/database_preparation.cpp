@@ -87,4 +87,15 @@ PreparationResult PrepareDatabaseFile(const std::string& home, DateTime builtInS
   return extracted ? PreparationResult::Extracted : PreparationResult::ExtractFailed;
 }
 
+PreparationResult RestoreDeliveredStore(const std::string& home, DateTime builtInStamp, const IniFile& ini,
+                                        Platform& platform) {
+  const std::string storePath = DataFilePath(home, kExtremesFileName);
+  std::error_code error;
+  if (std::filesystem::exists(storePath, error)) {
+    std::filesystem::rename(storePath, storePath + kDamagedStoreSuffix, error);
+    if (error) return PreparationResult::ExtractFailed;
+  }
+  return PrepareDatabaseFile(home, builtInStamp, ini, platform);
+}
+
 }  // namespace pk

@@ -33,4 +33,13 @@ PreparationResult PrepareDatabaseFile(const std::string& home, DateTime builtInS
 PreparationResult PrepareDatabaseFile(const std::string& home, DateTime builtInStamp, const IniFile& ini,
                                       Platform& platform, std::span<const unsigned char> archive);
 
+// The name the damaged store is kept under when the carried copy replaces it.
+inline constexpr const char* kDamagedStoreSuffix = ".bad";
+
+// Puts the carried copy in place of a date.dat that cannot be read. The old file is kept
+// beside it as date.dat.bad (replacing an earlier one), so nothing the user had is
+// destroyed. Extracted or ExtractFailed (also when the old file cannot be moved aside).
+PreparationResult RestoreDeliveredStore(const std::string& home, DateTime builtInStamp, const IniFile& ini,
+                                        Platform& platform);
+
 }  // namespace pk

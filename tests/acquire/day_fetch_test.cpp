@@ -40,5 +40,27 @@ TEST_F(DayFetchTest, TheClickDisablesBothButtonsUntilTheWorkerEnds) {
   EXPECT_TRUE(AutoButton().Enabled());
 }
 
+TEST_F(DayFetchTest, ADateBoxWithoutARealDateIsSentBackBeforeAnythingIsFetched) {
+  Main().Get<ButtonModel>("单选框_期号").Click();  // a click that gets through ends quickly
+  for (const char* date : {"2026-13-45", "2015-02-29", "abc", "2013/11/01"}) {
+    Main().Get<EditModel>("日期框").SetText(date);
+    FetchButton().Click();
+    EXPECT_TRUE(FetchButton().Enabled()) << date;
+    ASSERT_FALSE(platform.Messages().empty()) << date;
+    EXPECT_EQ(platform.Messages().back().text, kDateExpected);
+  }
+  EXPECT_EQ(platform.Messages().size(), 4u);
+  EXPECT_EQ(Main().Get<StatusBarModel>("状态条1").PartText(0), "");  // no run began
+
+  for (const char* date : {"2013-11-01", ""}) {
+    Main().Get<EditModel>("日期框").SetText(date);
+    FetchButton().Click();
+    program.workers.WaitIdle();
+    EXPECT_EQ(Main().Get<StatusBarModel>("状态条1").PartText(0), kPeriodModeUnsupported) << date;
+    Main().Get<StatusBarModel>("状态条1").SetPartText(0, "");
+  }
+  EXPECT_EQ(platform.Messages().size(), 4u);
+}
+
 }  // namespace
 }  // namespace pk

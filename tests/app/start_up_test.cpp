@@ -5,9 +5,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <algorithm>
+#include <iterator>
 #include <memory>
+#include <random>
 #include <string>
 
+#include "app/analysis_pass.h"
+#include "app/draw_history.h"
 #include "app/main_window_behaviour.h"
 #include "app/program.h"
 #include "app/recording_platform.h"
@@ -19,7 +24,10 @@
 #include "base/web_sources.h"
 #include "pk10sim/sim_server.h"
 #include "settings/settings_file.h"
+#include "stats/champion_omission.h"
 #include "stats/extremes_loading.h"
+#include "store/draw_store.h"
+#include "store/statement_log.h"
 #include "store/store_files.h"
 #include "support/temp_home.h"
 
@@ -122,6 +130,76 @@ TEST_F(StartUpTest, ASecondInstanceIsToldAndNothingElseHappens) {
   EXPECT_EQ(program->store, nullptr);
   EXPECT_FALSE(Main().Get<TrayIconModel>(kTrayIcon).Present());
   EXPECT_EQ(Main().Get<TimerModel>(kTipTimer).Period(), 0);
+}
+
+// Random bytes in a date.dat whose stamp keeps it in place.
+struct DamagedStoreTest : StartUpTest {
+  std::string damaged;
+  void SetUp() override {
+    StartUpTest::SetUp();
+    IniFile(Ini()).Write("Date", "Last_Update", "2026-01-01 00:00:00");
+    std::mt19937 random(7);
+    for (int i = 0; i < 8192; ++i) damaged.push_back(static_cast<char>(random()));
+    std::ofstream(Store(), std::ios::binary) << damaged;
+  }
+  std::string FileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  // A day of draws through the full pass, as a day fetch would bring them.
+  void RunDay() {
+    std::mt19937 random(11);
+    std::array<std::string, 10> order = {"01", "02", "03", "04", "05", "06", "07", "08", "09", "10"};
+    for (int i = 0; i < 150; ++i) {
+      std::shuffle(order.begin(), order.end(), random);
+      AppendDraw(*program, order, std::to_string(700001 + i));
+    }
+    std::lock_guard lock(program->drawLock);
+    RunFull(*program);
+  }
+};
+
+TEST_F(DamagedStoreTest, DeclinedRestoreNamesTheFileAndNothingIsMeasuredAgainstTheMissingExtremes) {
+  MakeProgram();
+  RunStartUp(*program);
+  program->workers.WaitIdle();
+
+  ASSERT_EQ(platform.Messages().size(), 1u);
+  const auto question = platform.Messages()[0];
+  EXPECT_EQ(question.title, "极限数据库");
+  EXPECT_EQ(question.buttons, MessageButtons::YesNo);
+  EXPECT_NE(question.text.find(Store()), std::string::npos);
+  EXPECT_NE(question.text.find("自己演算"), std::string::npos);
+  EXPECT_TRUE(program->stats.ExtremesUnreadable);
+  EXPECT_EQ(FileText(Store()), damaged);  // left as it was
+
+  RunDay();
+  for (const auto& row : program->stats.Recommendations) EXPECT_EQ(row[4].find("码遗漏"), std::string::npos) << row[4];
+  for (const std::string& statement : program->statements().Texts()) EXPECT_EQ(statement.find("update"), std::string::npos) << statement;
+  GridModel& grid = Main().Get<GridModel>(kChampionOmissionGrid);
+  for (int row : {3, 8}) {
+    for (int j = 1; j <= 10; ++j) EXPECT_NE(grid.BackColour(row, j), kRed) << row << "," << j;
+  }
+  EXPECT_EQ(grid.CellText(2, 1), "");  // no extreme to show
+  EXPECT_EQ(Main().Get<ReportListModel>("极限二码列表框").ItemCount(), 0);
+  const std::filesystem::path log = std::filesystem::path(home.Path()) / "log";
+  for (const auto& file : std::filesystem::directory_iterator(log))
+    EXPECT_EQ(FileText(file.path().string()).find("码遗漏"), std::string::npos);
+}
+
+TEST_F(DamagedStoreTest, AcceptedRestorePutsTheDeliveredStoreInPlaceAndKeepsTheDamagedOneAside) {
+  platform.QueueAnswer(MessageAnswer::Yes);
+  MakeProgram();
+  RunStartUp(*program);
+  program->workers.WaitIdle();
+
+  EXPECT_EQ(platform.Messages().size(), 1u);
+  EXPECT_EQ(FileText(Store() + ".bad"), damaged);
+  ASSERT_NE(program->store, nullptr);
+  EXPECT_TRUE(program->store->IsReadable());
+  EXPECT_FALSE(program->stats.ExtremesUnreadable);
+  EXPECT_FALSE(program->stats.CombinationTable[0][0].combination.empty());
+  EXPECT_EQ(IniFile(Ini()).Read("Date", "Last_Update"), "2015-04-05 16:24:11");
 }
 
 TEST(SecondInstance, CountsExactNamesIncludingItself) {

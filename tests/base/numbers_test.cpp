@@ -51,5 +51,15 @@ TEST(NumbersEqual, ToleratesOneTenMillionth) {
   EXPECT_FALSE(NumbersEqual(3, 4));
 }
 
+TEST(TypedNumber, AcceptsOnlyAWholeDecimalNumber) {
+  const struct {
+    const char* text;
+    std::optional<double> value;
+  } cases[] = {{"2", 2},      {" 1.5 ", 1.5},   {"-3", -3},         {"100.", 100},       {".5", 0.5},
+               {"abc", {}},   {"12abc", {}},    {"1e3", {}},        {"", {}},            {"  ", {}},
+               {".", {}},     {"-", {}},        {"1.2.3", {}},      {"1 2", {}},         {"１２", {}}};
+  for (const auto& c : cases) EXPECT_EQ(TypedNumber(c.text), c.value) << "[" << c.text << "]";
+}
+
 }  // namespace
 }  // namespace pk

@@ -68,6 +68,37 @@ TEST_F(BetPlanTest, EmptyInputsAreRefusedAfterTheListIsEmptied) {
   EXPECT_EQ(messages[1].text, "请输入单注金额");
 }
 
+TEST_F(BetPlanTest, InputThatIsNoUsableNumberIsRefusedSayingWhatIsExpected) {
+  const struct {
+    const char* factor;
+    const char* stake;
+    const char* message;
+  } cases[] = {{"abc", "100", kFactorExpected}, {"2x", "100", kFactorExpected}, {"0", "100", kFactorExpected},
+               {"0.5", "100", kFactorExpected}, {"2", "abc", kStakeExpected},  {"2", "0", kStakeExpected},
+               {"2", "-5", kStakeExpected}};
+  for (const auto& c : cases) {
+    Generate(1, 4, "2", "100");
+    EXPECT_TRUE(Generate(1, 4, c.factor, c.stake).empty()) << c.factor << " " << c.stake;
+    ASSERT_FALSE(platform.Messages().empty());
+    EXPECT_EQ(platform.Messages().back().text, c.message) << c.factor << " " << c.stake;
+  }
+  EXPECT_EQ(platform.Messages().size(), std::size(cases));
+}
+
+TEST_F(BetPlanTest, AGeneratedPlanIsUncovered) {
+  auto& box = Main().Get<ReportListModel>("推荐框");
+  Main().Get<ButtonModel>("单选框_推荐").Click();
+  Generate(1, 4, "2", "100");
+  EXPECT_EQ(box.StackOrder(), Stacking::Bottom);
+  EXPECT_TRUE(Main().Get<ButtonModel>("单选框_计算").Checked());
+  EXPECT_FALSE(Main().Get<ButtonModel>("单选框_推荐").Checked());
+
+  // A refused generation leaves the box where it was.
+  Main().Get<ButtonModel>("单选框_推荐").Click();
+  Generate(1, 4, "abc", "100");
+  EXPECT_EQ(box.StackOrder(), Stacking::Top);
+}
+
 TEST_F(BetPlanTest, StartsWithOneNumberOverTenPeriods) {
   Main().Get<ButtonModel>("按钮_生成").Click();
   const Rows rows = Main().Get<ReportListModel>("模式框").Rows();

@@ -110,21 +110,63 @@ TEST_F(SettingsWindowTest, SaveStoresRunFlagsWithTheHotNumbersAlwaysRunning) {
   EXPECT_EQ(Grid().CellText(1, 6), kTicked);
 }
 
-TEST_F(SettingsWindowTest, EmptyOrUnusableDistanceKeepsThePreviousOne) {
+TEST_F(SettingsWindowTest, EmptyDistanceKeepsThePreviousOne) {
   WriteFile("[Date]\r\nConfigure=1,9,1,6,1,5,1,4,1,4,1,3,1,2,1,2,1,4,1,3,1,2,1,0,1,5,1,3,\r\nFlink=1\r\n");
   Start();
   EXPECT_EQ(program->distances[0], 9);
 
   OpenSettings(*program);
   Grid().SetCellText(1, 2, "");     // keeps 9, not the default 7
-  Grid().SetCellText(2, 2, "3,4");  // a comma would shift every later pair
-  Grid().SetCellText(1, 5, "11");
+  Grid().SetCellText(1, 5, " 11 ");
   Grid().SetCellText(1, 8, "");     // the hot numbers' distance stays empty
   Ok();
 
   EXPECT_EQ(Stored("Configure"), "1,9,1,6,1,5,1,4,1,4,1,3,1,2,1,2,1,11,1,3,1,2,1,0,1,,1,3,");
   EXPECT_EQ(program->distances, (AlertDistances{9, 6, 5, 4, 4, 3, 2, 2, 11, 3, 2, 0}));
   EXPECT_EQ(program->settings.entries[8].distance, "11");
+}
+
+TEST_F(SettingsWindowTest, ADistanceThatIsNoWholeNumberIsRefusedAndNothingIsSaved) {
+  Start();
+  const std::string before = FileBytes();
+  const struct {
+    int row, column;
+    const char* typed;
+    const char* type;
+  } cases[] = {{2, 2, "abc", "三码遗漏"}, {1, 5, "3,4", "走势五码"}, {8, 2, "2.5", "九码遗漏"},
+               {4, 5, "-1", "天空九码"},  {2, 8, "7天", "号码走势"}};
+  for (const auto& c : cases) {
+    OpenSettings(*program);
+    Grid().SetCellText(1, 2, "12");
+    Grid().SetCellText(c.row, c.column, c.typed);
+    Ok();
+
+    ASSERT_FALSE(platform.Messages().empty());
+    const auto message = platform.Messages().back();
+    EXPECT_EQ(message.text, std::string("“") + c.type + "”的期数必须是不小于0的整数（例如 7），或留空保持原值！");
+    EXPECT_EQ(message.title, "配置选项");
+    EXPECT_TRUE(Window().Model().Visible()) << c.typed;  // left open to correct the cell
+    EXPECT_EQ(Grid().CellText(c.row, c.column), c.typed);
+    EXPECT_EQ(FileBytes(), before);
+    EXPECT_EQ(program->distances[0], 7);
+    CancelSettings(*program);
+  }
+  EXPECT_EQ(platform.Messages().size(), std::size(cases));
+}
+
+TEST_F(SettingsWindowTest, ASettingsFileThatCannotBeWrittenIsSaid) {
+  Start();
+  // A folder where the file's replacement would go makes every write fail, whoever runs the test.
+  fs::remove(File());
+  fs::create_directories(File());
+  OpenSettings(*program);
+  Grid().SetCellText(1, 2, "12");
+  Ok();
+
+  ASSERT_EQ(platform.Messages().size(), 1u);
+  EXPECT_EQ(platform.Messages()[0].text, SettingsNotWrittenText(File().string()));
+  EXPECT_EQ(platform.Messages()[0].icon, MessageIcon::Error);
+  EXPECT_EQ(program->distances[0], 12);  // holds for this run
 }
 
 TEST_F(SettingsWindowTest, AShortStoredTextGovernsThisRunAndIsReplacedInTheFile) {

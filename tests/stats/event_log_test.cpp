@@ -114,13 +114,41 @@ TEST_F(EventLogTest, DayFileNameFallsBackToTheClockUnlessTheDateBoxHoldsAPlainDa
       {"../../x", "2014-03-02.txt"},
       {"2013/11/01", "2014-03-02.txt"},
       {"..", "2014-03-02.txt"},
-      {"2013-11-01\n", "2014-03-02.txt"},
+      {"2013-11-01\n", "2013-11-01.txt"},  // the same date, written out in full
+      {"2013-1-5", "2013-01-05.txt"},
       {"-", "2014-03-02.txt"},
+      {"2026-13-45", "2014-03-02.txt"},  // no such day
+      {"2015-02-29", "2014-03-02.txt"},
+      {"2013-11-01 10:00:00", "2014-03-02.txt"},
   };
   for (const auto& c : cases) {
     SetDateBox(c.box);
     EXPECT_EQ(DayLogFileName(program), c.file) << c.box;
   }
+}
+
+TEST_F(EventLogTest, ADayFileThatCannotBeWrittenIsSaidOnceUntilAWriteSucceeds) {
+  SetDateBox("2013-11-01");
+  // A plain file where the log folder belongs: nothing can be written, whoever runs the test.
+  const fs::path folder = LogFile("").parent_path();
+  std::ofstream(folder) << "in the way";
+  Recommend({{"12", "9", "3", "6", "二码遗漏"}});
+
+  LogRecommendations(program);
+  LogRecommendations(program);
+
+  ASSERT_EQ(platform.Messages().size(), 1u);
+  EXPECT_EQ(platform.Messages()[0].text, DayLogNotWrittenText((folder / "2013-11-01.txt").string()));
+  EXPECT_EQ(platform.Messages()[0].title, "日志记录");
+  EXPECT_EQ(List().ItemCount(), 2);  // the window's list still gets the rows
+
+  fs::remove(folder);
+  LogRecommendations(program);
+  EXPECT_TRUE(fs::exists(LogFile("2013-11-01.txt")));
+  fs::remove_all(folder);  // a later failure is said again
+  std::ofstream(folder) << "in the way";
+  LogRecommendations(program);
+  EXPECT_EQ(platform.Messages().size(), 2u);
 }
 
 TEST_F(EventLogTest, ExportPadsShortFieldsAndWritesGbkToTheChosenFile) {

@@ -99,7 +99,8 @@ TEST_F(ExtremesLoadingTest, AStoreThatCannotBeReadLeavesTheTablesAndSaysSoOnce) 
     EXPECT_TRUE(FetchButton().Enabled());
     EXPECT_EQ(program.trend.Candidates[kFiveCodes].size(), 120u);
     EXPECT_EQ(Table(2)[0].combination, "");
-    EXPECT_EQ(Main().Get<ReportListModel>("极限二码列表框").ItemCount(), 45);
+    EXPECT_TRUE(program.stats.ExtremesUnreadable);
+    EXPECT_EQ(Main().Get<ReportListModel>("极限二码列表框").ItemCount(), 0);  // no rows of nothing
   }
 }
 

@@ -1,0 +1,85 @@
+// pkcalc-cli as a terminal user meets it: its version, an unknown command, refused input,
+// the help texts and a dump on standard output that nothing else is mixed into.
+#include <stdio.h>
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "app/version.h"
+#include "plans/bet_plan.h"
+#include "support/temp_home.h"
+
+namespace pk {
+namespace {
+
+struct CliRun {
+  int status = -1;
+  std::string out, err;
+};
+
+CliRun Cli(const std::string& arguments) {
+  test::TempHome scratch;
+  const std::string errFile = scratch.Path() + "/stderr";
+  CliRun run;
+  FILE* pipe = popen((std::string(PKCALC_CLI) + " " + arguments + " 2>'" + errFile + "'").c_str(), "r");
+  if (!pipe) return run;
+  char buffer[4096];
+  size_t read;
+  while ((read = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, read);
+  const int status = pclose(pipe);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::ifstream in(errFile, std::ios::binary);
+  run.err.assign(std::istreambuf_iterator<char>(in), {});
+  return run;
+}
+
+TEST(CliUsage, VersionAndUnknownCommandAreAnswered) {
+  const CliRun version = Cli("--version");
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, "pkcalc-cli " + ProgramVersionText() + "\n");
+
+  const CliRun unknown = Cli("frobnicate --x 1");
+  EXPECT_EQ(unknown.status, 2);
+  EXPECT_NE(unknown.err.find("unknown command \"frobnicate\""), std::string::npos) << unknown.err;
+  EXPECT_NE(unknown.err.find("betplan"), std::string::npos) << unknown.err;
+  EXPECT_EQ(unknown.out, "");
+}
+
+TEST(CliUsage, EveryHelpTextShowsDefaultsAndAnExample) {
+  for (const char* command : {"analyze", "extremes", "sky", "betplan", "update-history", "compute-extremes",
+                              "countdown", "fetch-day", "auto", "demo"}) {
+    const CliRun help = Cli(std::string(command) + " --help");
+    EXPECT_EQ(help.status, 0) << command;
+    EXPECT_NE(help.out.find("Example:\n  pkcalc-cli " + std::string(command)), std::string::npos) << help.out;
+  }
+  const CliRun betplan = Cli("betplan --help");
+  for (const char* shown : {"[1]", "[10]", "[2]", "[100]"}) EXPECT_NE(betplan.out.find(shown), std::string::npos) << shown;
+}
+
+TEST(CliUsage, ABetPlanFactorThatIsNoNumberIsRefusedWithStatusTwo) {
+  const CliRun refused = Cli("betplan --factor abc");
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_EQ(refused.err, std::string("pkcalc-cli: ") + kFactorExpected + "\n");
+  EXPECT_EQ(refused.out, "");
+  EXPECT_EQ(Cli("betplan --factor 1.5 --n 2").status, 0);
+}
+
+TEST(CliUsage, ADumpOnStandardOutputIsTheOnlyThingThere) {
+  test::TempHome home;
+  // A source address nothing listens on: the job finds no draws and says so.
+  const CliRun run =
+      Cli("compute-extremes --home '" + home.Path() + "' --sources http://127.0.0.1:9 --kinds 二码 --dump -");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_NO_THROW((void)nlohmann::json::parse(run.out)) << run.out;
+  EXPECT_NE(run.err.find("号码组合\t原极限"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("message: "), std::string::npos) << run.err;
+  EXPECT_EQ(run.err.find("透明标签"), std::string::npos) << run.err;
+}
+
+}  // namespace
+}  // namespace pk

@@ -1,0 +1,12 @@
+# pkcalc --help and --version without any display. Run with -DPKCALC=<pkcalc>.
+unset(ENV{DISPLAY})
+unset(ENV{WAYLAND_DISPLAY})
+unset(ENV{QT_QPA_PLATFORM})
+foreach(case "--help;--home.*--demo.*Example" "--version;^pkcalc [0-9]+(\\.[0-9]+)+")
+  list(GET case 0 flag)
+  list(GET case 1 expected)
+  execute_process(COMMAND ${PKCALC} ${flag} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0 OR NOT out MATCHES "${expected}")
+    message(FATAL_ERROR "pkcalc ${flag} gave ${rc}: ${out}${err}")
+  endif()
+endforeach()
