@@ -25,6 +25,8 @@ QValueAxis* ValueAxis(const std::vector<ChartPoint>& points) {
   }
   auto* axis = new QValueAxis;
   axis->setLabelFormat(QStringLiteral("%d"));
+  // Qt Charts cuts labels it thinks too wide for the axis to "…"; whole numbers never are.
+  axis->setTruncateLabels(false);
   const double bottom = std::floor(low);
   const double top = std::ceil(high);
   if (top - bottom <= 10) {
@@ -114,11 +116,14 @@ void ChartAdapter::AddWithAxes(QAbstractSeries* series, const std::vector<ChartP
   chart->addSeries(series);
   auto* categories = new QBarCategoryAxis;
   categories->append(Captions(points));
-  // Many points (the 30 draws of a curve) keep their captions readable side by side.
+  categories->setTruncateLabels(false);
+  // Many points (the 30 draws of a curve, captioned by period) stand their captions on
+  // end, so that each is whole beside the next.
   if (points.size() > kUprightCaptions) {
     QFont font = categories->labelsFont();
     font.setPointSizeF(std::max(6.0, font.pointSizeF() - 1));
     categories->setLabelsFont(font);
+    categories->setLabelsAngle(-90);
   }
   chart->addAxis(categories, Qt::AlignBottom);
   series->attachAxis(categories);

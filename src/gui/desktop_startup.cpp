@@ -18,7 +18,11 @@
 #include "gui/program_windows.h"
 #include "gui/qt_platform.h"
 #include "gui/qt_text.h"
+#include "gui/qt_translations.h"
+#include "gui/empty_pages.h"
+#include "gui/window_memory.h"
 #include "gui/screenshot.h"
+#include "gui/table_export.h"
 
 namespace pk {
 
@@ -38,6 +42,7 @@ void NameDesktopApplication() {
 void PrepareDesktopApplication() {
   NameDesktopApplication();
   QApplication::setQuitOnLastWindowClosed(false);
+  LoadQtTranslations(*QCoreApplication::instance());
   UseChineseFont();
   QApplication::setWindowIcon(ProgramIcon());
 }
@@ -52,12 +57,18 @@ DesktopProgram::DesktopProgram(QtPlatform& platform, const GuiOptions& options) 
   ConnectProgramWindows(*shell_, *program_);
   if (WindowView* about = shell_->View(kAboutWindow)) LayOutAboutWindow(*about);
   platform.SetDialogParent(shell_->View(kMainWindow));
+  if (WindowView* main = shell_->View(kMainWindow)) {
+    NoteEmptyPages(*main);
+    EnableTableExport(*main, platform);
+  }
+  RestoreMainWindowPlace(*program_);
   program_->ui().Window(kMainWindow).Model().Show();
   if (demo_) demo_->Start();
   started_ = true;
 }
 
 DesktopProgram::~DesktopProgram() {
+  if (started_) RememberMainWindowPlace(*program_);
   // No timer starts new work once the windows are gone; what the running jobs still
   // ask is answered without asking the user, who has left.
   shell_.reset();

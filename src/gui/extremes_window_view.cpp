@@ -58,6 +58,7 @@ void ConnectExtremesWindow(WindowView& view) {
     // Every visible column in sight without scrolling sideways.
     list->view()->setMinimumWidth(list->FullWidth());
     view.resize(view.sizeHint());
+    list->OnWidened([list] { list->view()->setMinimumWidth(list->FullWidth()); });
   }
 }
 

@@ -4,6 +4,7 @@
 #include <QScrollBar>
 
 #include "gui/qt_text.h"
+#include "gui/text_fit.h"
 
 namespace pk {
 
@@ -79,7 +80,7 @@ int GridAdapter::FullHeight() const {
 int GridAdapter::FullWidth() const {
   view_->ensurePolished();
   int width = 2 * view_->frameWidth() + kSlack;
-  for (int column = 0; column < grid_.ColumnCount(); ++column) width += grid_.ColumnWidth(column).value_or(kDefaultColumnWidth);
+  for (int column = 0; column < table_->columnCount(); ++column) width += view_->columnWidth(column);
   return width;
 }
 
@@ -113,13 +114,14 @@ void GridAdapter::ApplySpans() {
   applied_span_rows_ = rows;
 }
 
+// The model's widths are the least a column gets; the texts of the font in use decide
+// beyond them, so that a period or a combination is never cut.
 void GridAdapter::ApplyColumnWidths() {
   const GridSnapshot& snapshot = table_->Snapshot();
-  if (snapshot.column_widths == applied_widths_) return;
-  for (int column = 0; column < static_cast<int>(snapshot.column_widths.size()); ++column) {
-    const auto& width = snapshot.column_widths[column];
-    view_->setColumnWidth(column, width ? *width : kDefaultColumnWidth);
-  }
+  std::vector<int> given(table_->columnCount(), kDefaultColumnWidth);
+  for (int column = 0; column < static_cast<int>(snapshot.column_widths.size()) && column < table_->columnCount(); ++column)
+    given[column] = snapshot.column_widths[column].value_or(kDefaultColumnWidth);
+  FitColumnsToText(*view_, given);
   applied_widths_ = snapshot.column_widths;
 }
 

@@ -1,5 +1,7 @@
 #include "gui/gui_shell.h"
 
+#include <iterator>
+
 #include "app/ui/main_window_controls.h"
 #include "gui/program_windows.h"
 
@@ -12,7 +14,10 @@ GuiShell::GuiShell(UiRegistry& registry)
   for (UiWindow* window : registry_.Windows()) View(window->Name());
 }
 
-GuiShell::~GuiShell() = default;
+GuiShell::~GuiShell() {
+  // The dialogs go before the window they belong to.
+  for (auto it = views_.begin(); it != views_.end();) it = it->first == kMainWindow ? std::next(it) : views_.erase(it);
+}
 
 WindowView* GuiShell::View(const std::string& window) {
   auto found = views_.find(window);
@@ -21,6 +26,12 @@ WindowView* GuiShell::View(const std::string& window) {
   auto view = std::make_unique<WindowView>(registry_.Window(window), ProgramWindowHints(window));
   WindowView* made = view.get();
   views_.emplace(window, std::move(view));
+  // Every other window is a dialog of the main window.
+  if (window == kMainWindow) {
+    made->KeepUserSize(true);
+  } else if (WindowView* main = View(kMainWindow)) {
+    made->SetOwner(main);
+  }
   return made;
 }
 

@@ -1,6 +1,7 @@
 #include "gui/label_adapter.h"
 
 #include "gui/qt_text.h"
+#include <algorithm>
 
 namespace pk {
 
@@ -13,7 +14,12 @@ LabelAdapter::LabelAdapter(LabelModel& label) : ControlAdapter(label), model_(la
 
 void LabelAdapter::Update() {
   const QString text = ToDisplayText(model_.Text());
-  if (label_->text() != text) label_->setText(text);
+  if (label_->text() == text) return;
+  label_->setText(text);
+  // A label keeps the width of its longest text so far: the text is whole, and a shorter
+  // text later does not make the controls beside it move back and forth.
+  if (!label_->wordWrap() && !text.contains(QChar('\n')))
+    label_->setMinimumWidth(std::max(label_->minimumWidth(), label_->fontMetrics().horizontalAdvance(text)));
 }
 
 }  // namespace pk

@@ -18,6 +18,11 @@ void ConnectLogWindow(WindowView& view) {
   if (!list) return;
   list->view()->setMinimumSize(list->FullWidth(), kLogListHeight);
   view.resize(view.sizeHint());
+  // Every column stays whole as the rows' texts widen them.
+  list->OnWidened([list, &view] {
+    list->view()->setMinimumWidth(list->FullWidth());
+    if (view.width() < view.minimumSizeHint().width()) view.resize(view.minimumSizeHint().width(), view.height());
+  });
 }
 
 }  // namespace pk

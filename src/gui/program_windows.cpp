@@ -5,8 +5,10 @@
 #include "gui/extremes_window_view.h"
 #include "gui/gui_shell.h"
 #include "gui/help_window_view.h"
+#include "gui/lock_window_view.h"
 #include "gui/log_window_view.h"
 #include "gui/settings_window_view.h"
+#include "settings/lock_window.h"
 #include "settings/settings_window.h"
 #include "stats/log_window.h"
 #include "workshop/extremes_window.h"
@@ -36,6 +38,7 @@ void ConnectProgramWindows(GuiShell& shell, Program& program) {
   if (WindowView* help = Unconnected(shell, kHelpWindow)) ConnectHelpWindow(*help, program);
   if (WindowView* log = Unconnected(shell, kLogWindow)) ConnectLogWindow(*log);
   if (WindowView* extremes = Unconnected(shell, kExtremesWindow)) ConnectExtremesWindow(*extremes);
+  if (WindowView* lock = Unconnected(shell, kLockWindow)) ConnectLockWindow(*lock);
 }
 
 }  // namespace pk

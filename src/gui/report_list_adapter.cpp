@@ -5,6 +5,7 @@
 #include <QScrollBar>
 
 #include "gui/qt_text.h"
+#include "gui/text_fit.h"
 
 namespace pk {
 
@@ -40,13 +41,28 @@ ReportListAdapter::ReportListAdapter(ReportListModel& list) : ControlAdapter(lis
   });
   QObject::connect(view_, &QWidget::customContextMenuRequested, view_, [this](const QPoint& point) {
     const QModelIndex index = view_->indexAt(point);
-    if (!index.isValid()) return;
-    // The item the menu acts on is the one under the pointer.
-    view_->selectRow(index.row());
-    list_.SetSelectedItem(index.row());
-    list_.ClickItem(index.row(), 2);
-    QMenu* menu = context_menu_ ? context_menu_() : nullptr;
-    if (menu && !menu->isEmpty()) menu->popup(view_->viewport()->mapToGlobal(point));
+    QMenu* own = nullptr;
+    if (index.isValid()) {
+      // The item the menu acts on is the one under the pointer.
+      view_->selectRow(index.row());
+      list_.SetSelectedItem(index.row());
+      list_.ClickItem(index.row(), 2);
+      own = context_menu_ ? context_menu_() : nullptr;
+    }
+    const QPoint at = view_->viewport()->mapToGlobal(point);
+    if (!extend_menu_) {
+      if (own && !own->isEmpty()) own->popup(at);
+      return;
+    }
+    // The window's own items first, then what every list offers.
+    auto* menu = new QMenu(view_);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    if (own && !own->isEmpty()) {
+      menu->addActions(own->actions());
+      menu->addSeparator();
+    }
+    extend_menu_(*menu);
+    menu->popup(at);
   });
   QObject::connect(view_->selectionModel(), &QItemSelectionModel::currentRowChanged, view_,
                    [this](const QModelIndex& current, const QModelIndex&) {
@@ -57,7 +73,8 @@ ReportListAdapter::ReportListAdapter(ReportListModel& list) : ControlAdapter(lis
 int ReportListAdapter::FullWidth() const {
   view_->ensurePolished();
   int width = 2 * view_->frameWidth() + 2 + view_->verticalScrollBar()->sizeHint().width();
-  for (const ListColumn& column : list_.Columns()) width += column.width;
+  for (int column = 0; column < table_->columnCount(); ++column)
+    if (!view_->isColumnHidden(column)) width += view_->columnWidth(column);
   return width;
 }
 
@@ -87,14 +104,18 @@ void ReportListAdapter::Update() {
 
 void ReportListAdapter::ApplyColumns() {
   const auto& columns = table_->Snapshot().columns;
-  if (columns == applied_columns_) return;
-  for (int i = 0; i < static_cast<int>(columns.size()); ++i) {
-    view_->setColumnHidden(i, columns[i].width <= 0);
-    if (columns[i].width > 0) view_->setColumnWidth(i, columns[i].width);
+  if (columns != applied_columns_) {
+    for (int i = 0; i < static_cast<int>(columns.size()); ++i) view_->setColumnHidden(i, columns[i].width <= 0);
+    // A last column of text (a remark) takes the room left over; numbers keep their width.
+    view_->horizontalHeader()->setStretchLastSection(!columns.empty() && columns.back().align == Align::Left);
+    applied_columns_ = columns;
   }
-  // A last column of text (a remark) takes the room left over; numbers keep their width.
-  view_->horizontalHeader()->setStretchLastSection(!columns.empty() && columns.back().align == Align::Left);
-  applied_columns_ = columns;
+  // The given widths are the least; the items' texts in the font in use decide beyond.
+  const int before = FullWidth();
+  std::vector<int> given;
+  for (const ListColumn& column : columns) given.push_back(std::max(column.width, 0));
+  FitColumnsToText(*view_, given);
+  if (on_widened_ && FullWidth() > before) on_widened_();
 }
 
 }  // namespace pk

@@ -26,6 +26,11 @@ class ReportListAdapter : public ControlAdapter {
   // The menu to pop up on a right click on an item, looked up at that moment (a window
   // may rebuild its menus); null or an empty menu shows nothing.
   void SetContextMenu(std::function<QMenu*()> menu) { context_menu_ = std::move(menu); }
+  // Items every right-click menu of the list ends with, on an item or off the items.
+  void ExtendMenu(std::function<void(QMenu&)> extend) { extend_menu_ = std::move(extend); }
+  // Called when the texts made the columns wider than before (a window sized to the
+  // list's full width follows).
+  void OnWidened(std::function<void()> widened) { on_widened_ = std::move(widened); }
 
  protected:
   void Update() override;
@@ -38,6 +43,8 @@ class ReportListAdapter : public ControlAdapter {
   ReportListTableModel* table_;
   std::vector<ListColumn> applied_columns_;
   std::function<QMenu*()> context_menu_;
+  std::function<void()> on_widened_;
+  std::function<void(QMenu&)> extend_menu_;
   int applied_visible_request_ = -1;
   bool applying_ = false;
 };

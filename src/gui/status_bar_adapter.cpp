@@ -1,6 +1,7 @@
 #include "gui/status_bar_adapter.h"
 
 #include "gui/qt_text.h"
+#include "gui/text_fit.h"
 
 namespace pk {
 
@@ -40,7 +41,12 @@ void StatusBarAdapter::Update() {
   }
   for (size_t i = 0; i < texts.size(); ++i) {
     const QString text = ToDisplayText(texts[i]);
-    if (parts_[i]->text() != text) parts_[i]->setText(text);
+    if (parts_[i]->text() == text) continue;
+    parts_[i]->setText(text);
+    // A part before the last grows to its longest text and keeps that width, so that
+    // neither it nor the parts after it jump to and fro as the texts change.
+    if (i + 1 < texts.size())
+      parts_[i]->setMinimumWidth(FittedWidth(parts_[i]->fontMetrics(), text, parts_[i]->minimumWidth()));
   }
 }
 

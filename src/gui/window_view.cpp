@@ -3,11 +3,15 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QScreen>
+#include <QShortcut>
 #include <QStatusBar>
+#include <QWindow>
 #include <algorithm>
 
 #include "gui/adapter_factory.h"
 #include "gui/car_pictures.h"
+#include "gui/menu_keys.h"
 #include "gui/qt_text.h"
 #include "gui/status_bar_adapter.h"
 #include "gui/tray_icon_adapter.h"
@@ -127,9 +131,10 @@ void WindowView::BuildMenus(const std::vector<MenuDescription>& menus) {
   }
   menus_.clear();
   for (const MenuDescription& description : menus) {
-    QMenu* menu = menuBar()->addMenu(ToQString(description.caption));
+    QMenu* menu = menuBar()->addMenu(MenuTitle(description.caption));
     for (const std::string& item : description.items) {
       QAction* action = menu->addAction(ToQString(item));
+      action->setShortcut(MenuItemShortcut(item));
       connect(action, &QAction::triggered, this, [this, item] { window_.ChooseMenu(item); });
     }
     menus_.emplace(description.caption, menu);
@@ -150,7 +155,8 @@ void WindowView::RefreshWindow() {
   const int height = model.Height();
   if (width != applied_width_ || height != applied_height_) {
     // The layouts decide the smallest size; the model's size applies above it.
-    const QSize least = applied_width_ < 0 ? sizeHint() : minimumSizeHint();
+    QSize least = applied_width_ < 0 ? sizeHint() : minimumSizeHint();
+    if (keep_user_size_ && isVisible()) least = least.expandedTo(size());
     resize(std::max(width, least.width()), std::max(height, least.height()));
     applied_width_ = width;
     applied_height_ = height;
@@ -164,7 +170,12 @@ void WindowView::RefreshWindow() {
   }
 
   const bool visible = model.Visible();
-  if (visible && !isVisible()) setWindowModality(model.Modal() ? Qt::ApplicationModal : Qt::NonModal);
+  if (visible && !isVisible()) {
+    // A dialog is modal to its owner; a window of nobody's blocks the whole program.
+    const Qt::WindowModality modal = owner_ ? Qt::WindowModal : Qt::ApplicationModal;
+    setWindowModality(model.Modal() ? modal : Qt::NonModal);
+    if (owner_) PlaceOverOwner();
+  }
   if (visible != isVisible()) setVisible(visible);
   if (visible) {
     const bool minimised = model.State() == kWindowMinimised;
@@ -180,6 +191,32 @@ void WindowView::RefreshWindow() {
     }
   }
   applying_ = false;
+}
+
+void WindowView::SetOwner(WindowView* owner) {
+  owner_ = owner;
+  auto* escape = new QShortcut(QKeySequence::Cancel, this);
+  escape->setContext(Qt::WindowShortcut);
+  connect(escape, &QShortcut::activated, this, &QWidget::close);
+}
+
+void WindowView::PlaceOverOwner() {
+  if (!owner_) return;
+  // Both native windows exist before the one is tied to the other, so that the window
+  // manager keeps the dialog above its owner and modality blocks only the owner.
+  owner_->winId();
+  winId();
+  if (windowHandle() && owner_->windowHandle()) windowHandle()->setTransientParent(owner_->windowHandle());
+  const QRect frame = owner_->isVisible() ? owner_->frameGeometry() : owner_->geometry();
+  QRect place(QPoint(0, 0), size());
+  place.moveCenter(frame.center());
+  // Whole on the owner's screen, title bar in reach.
+  if (QScreen* screen = owner_->screen()) {
+    const QRect room = screen->availableGeometry();
+    place.moveLeft(std::clamp(place.left(), room.left(), std::max(room.left(), room.right() - place.width())));
+    place.moveTop(std::clamp(place.top(), room.top(), std::max(room.top(), room.bottom() - place.height())));
+  }
+  move(place.topLeft());
 }
 
 void WindowView::closeEvent(QCloseEvent* event) {

@@ -44,6 +44,14 @@ class WindowView : public QMainWindow {
   // Runs after the user's close was allowed (the main window ends the program then).
   void OnClosed(std::function<void()> handler) { on_closed_ = std::move(handler); }
 
+  // Makes the window a dialog of `owner`: it stays above it, opens centred over it, is
+  // modal to it when its model says modal, and Esc closes it.
+  void SetOwner(WindowView* owner);
+  WindowView* Owner() const { return owner_; }
+  // A size the model gives later (the partner column shown or hidden) never makes the
+  // window narrower or lower than the user made it.
+  void KeepUserSize(bool keep) { keep_user_size_ = keep; }
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
@@ -53,6 +61,8 @@ class WindowView : public QMainWindow {
 
  private:
   void RefreshWindow();
+  // Ties the native window to the owner's and puts it over the owner's centre.
+  void PlaceOverOwner();
   void RefreshFocus(ControlAdapter& adapter);
   // Writes the window's place and size to the model when they differ from what was
   // last applied or written, so that the model's own change does not come back.
@@ -78,6 +88,8 @@ class WindowView : public QMainWindow {
   QPointer<QWidget> pending_focus_;
   int seen_front_requests_ = 0;
   bool applying_ = false;
+  QPointer<WindowView> owner_;
+  bool keep_user_size_ = false;
 };
 
 }  // namespace pk

@@ -32,9 +32,10 @@ constexpr FormPlace kChooseLayout[] = {
     {kLockConfirmButton, {20, 70, 60, 24}},  {kLockCancelButton, {96, 70, 60, 24}},
 };
 constexpr int kChooseWidth = 180, kChooseHeight = 130;
-constexpr int kUnlockWidth = 210, kUnlockHeight = 70;
+// The unlock button stands beside the password field (which ends at 160), not over it.
+constexpr int kUnlockWidth = 236, kUnlockHeight = 70;
 constexpr int kUnlockHiddenTop = 75;  // below the unlock dialog's visible area
-constexpr int kUnlockButtonLeft = 144, kUnlockButtonTop = 11;
+constexpr int kUnlockButtonLeft = 168, kUnlockButtonTop = 11;
 
 UiWindow& LockDialog(Program& program) { return program.ui().Window(kLockWindow); }
 EditModel& Edit(Program& program, const char* name) { return LockDialog(program).Get<EditModel>(name); }

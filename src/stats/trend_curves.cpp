@@ -30,8 +30,10 @@ void ShowTrendCurves(Program& program) {
     const int32_t champion = Champion(history[d]);
     const int32_t span = d > 0 ? std::abs(champion - Champion(history[d - 1])) : 0;
     points[d - first] = {champion, span};
-    champions.push_back({"", static_cast<double>(champion)});
-    spans.push_back({"", static_cast<double>(span)});
+    // Each point is captioned with its draw's period, so the charts' axis reads by period.
+    const std::string& period = history[d][kPeriodColumn];
+    champions.push_back({period, static_cast<double>(champion)});
+    spans.push_back({period, static_cast<double>(span)});
   }
 
   UiWindow& main = program.ui().Window(kMainWindow);

@@ -15,6 +15,7 @@ int RunExtremesWindowTests(int argc, char** argv);
 int RunShellTests(int argc, char** argv);
 int RunShellWindowTests(int argc, char** argv);
 int RunLockTrayTests(int argc, char** argv);
+int RunDeskTests(int argc, char** argv);
 
 namespace {
 
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
   failures += RunShellTests(argc, argv);
   failures += RunShellWindowTests(argc, argv);
   failures += RunLockTrayTests(argc, argv);
+  failures += RunDeskTests(argc, argv);
   if (thread_warnings > 0) std::fprintf(stderr, "gui_tests: %d warnings of Qt's thread checks\n", thread_warnings.load());
   return failures == 0 && thread_warnings == 0 ? 0 : 1;
 }

@@ -99,9 +99,10 @@ class LockTrayTests : public QObject {
     QVERIFY(run.Settle());
     QVERIFY(lock->isVisible());
     QCOMPARE(lock->windowTitle(), QStringLiteral("解锁"));
-    QCOMPARE(lock->size(), QSize(210, 70));
+    QCOMPARE(lock->size(), QSize(236, 70));
     QCOMPARE(confirm->text(), QStringLiteral("解锁"));
-    QCOMPARE(confirm->pos(), QPoint(144, 11));
+    QCOMPARE(confirm->pos(), QPoint(168, 11));
+    QVERIFY(!confirm->geometry().intersects(password->geometry()));
     QVERIFY(confirmation->y() >= lock->centralWidget()->height());
     QVERIFY(password->text().isEmpty());
 

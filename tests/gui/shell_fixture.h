@@ -40,12 +40,14 @@ class ShellPlatform : public QtPlatform {
 
 class ShellRun {
  public:
-  explicit ShellRun(bool tray = false) {
+  // A data folder of its own, or the one given (a later run of the same user).
+  explicit ShellRun(bool tray = false, const QString& data_folder = {}) {
     platform.tray = tray;
     server.Start();
-    SaveWebSources(IniFile(SettingsFilePath(home.path().toStdString())), WebSources::AllAt(server.BaseAddress()));
+    const QString folder = data_folder.isEmpty() ? home.path() : data_folder;
+    SaveWebSources(IniFile(SettingsFilePath(folder.toStdString())), WebSources::AllAt(server.BaseAddress()));
     GuiOptions options;
-    options.home = home.path();
+    options.home = folder;
     desktop = std::make_unique<DesktopProgram>(platform, options);
   }
   ~ShellRun() {

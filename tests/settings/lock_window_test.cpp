@@ -102,10 +102,10 @@ TEST_F(LockTest, TheDialogHasTheChoosingLayoutWithoutAPasswordAndTheUnlockLayout
   confirm.Click();
   main.ChooseMenu("锁定");  // locked: the unlock dialog
   EXPECT_EQ(dialog.Model().Caption(), "解锁");
-  EXPECT_EQ(dialog.Model().Width(), 210);
+  EXPECT_EQ(dialog.Model().Width(), 236);
   EXPECT_EQ(dialog.Model().Height(), 70);
   EXPECT_EQ(confirm.Caption(), "解锁");
-  EXPECT_EQ(confirm.Geometry()->left, 144);
+  EXPECT_EQ(confirm.Geometry()->left, 168);
   EXPECT_EQ(confirm.Geometry()->top, 11);
   EXPECT_EQ(confirmation.Geometry()->top, 75);
   EXPECT_EQ(dialog.Get<LabelModel>(kLockConfirmLabel).Geometry()->top, 75);

@@ -18,7 +18,7 @@ const Texts kChineseOneToTen = {"一", "二", "三", "四", "五", "六", "七",
 const Texts kMainTabs = {"遗漏", "组合遗漏极限", "七码", "天空", "合作平台", "九码一", "九码二", "热码", "走势"};
 
 std::string Page(const std::string& tab, const std::string& page) { return tab + "/" + page; }
-const std::string kMainTab = "总选择夹";
+const std::string kMainTab = kMainTabControl;
 const std::string kOmissionPage = Page(kMainTab, "遗漏");
 const std::string kExtremesTab = Page(kOmissionPage, "极限选择夹");
 const std::string kSevenPage = Page(kMainTab, "七码");
