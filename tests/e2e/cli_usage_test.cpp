@@ -58,7 +58,7 @@ TEST(CliUsage, EveryHelpTextShowsDefaultsAndAnExample) {
     EXPECT_NE(help.out.find("Example:\n  pkcalc-cli " + std::string(command)), std::string::npos) << help.out;
   }
   const CliRun betplan = Cli("betplan --help");
-  for (const char* shown : {"[1]", "[10]", "[2]", "[100]"}) EXPECT_NE(betplan.out.find(shown), std::string::npos) << shown;
+  for (const char* shown : {"]=1 ", "]=10 ", "TEXT=2 ", "TEXT=100 "}) EXPECT_NE(betplan.out.find(shown), std::string::npos) << shown;
 }
 
 TEST(CliUsage, ABetPlanFactorThatIsNoNumberIsRefusedWithStatusTwo) {
@@ -75,7 +75,7 @@ TEST(CliUsage, ADumpOnStandardOutputIsTheOnlyThingThere) {
   const CliRun run =
       Cli("compute-extremes --home '" + home.Path() + "' --sources http://127.0.0.1:9 --kinds 二码 --dump -");
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_NO_THROW((void)nlohmann::json::parse(run.out)) << run.out;
+  EXPECT_TRUE(nlohmann::json::accept(run.out)) << run.out;
   EXPECT_NE(run.err.find("号码组合\t原极限"), std::string::npos) << run.err;
   EXPECT_NE(run.err.find("message: "), std::string::npos) << run.err;
   EXPECT_EQ(run.err.find("透明标签"), std::string::npos) << run.err;

@@ -2,7 +2,7 @@
 unset(ENV{DISPLAY})
 unset(ENV{WAYLAND_DISPLAY})
 unset(ENV{QT_QPA_PLATFORM})
-foreach(case "--help;--home.*--demo.*Example" "--version;^pkcalc [0-9]+(\\.[0-9]+)+")
+foreach(case "--help;Example.*--home.*--demo" "--version;^pkcalc [0-9]+(\\.[0-9]+)+")
   list(GET case 0 flag)
   list(GET case 1 expected)
   execute_process(COMMAND ${PKCALC} ${flag} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
