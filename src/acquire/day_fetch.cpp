@@ -91,8 +91,10 @@ void RunDayFetch(Program& program) {
 
 void RecoverGap(Program& program) {
   std::lock_guard lock(program.drawLock);
-  const std::string answer = DayAnswer(program);
-  if (answer.empty()) return;  // the sources are down as well: the next step tries again
+  // Only the bulletin pages: the draw page's failure is told in a message box, and
+  // automatic mode stays silent.
+  const std::string answer = program.companion().GetOldDate2();
+  if (!IsValidDayAnswer(answer)) return;  // the pages are down as well: the next step tries again
   StatusBarModel& status = Main(program).Get<StatusBarModel>("状态条1");
   if (const std::optional<int> appended = AppendDayAnswerAfter(program, answer)) {
     if (*appended == 0) return;

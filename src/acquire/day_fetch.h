@@ -25,7 +25,8 @@ void ClickDayFetch(Program& program);
 void RunDayFetch(Program& program);
 
 // Automatic mode's way over a gap that the bulletin page cannot bridge (a long outage, a
-// computer that slept), taking the draw lock: the day fetch's answer continues the history
+// computer that slept), taking the draw lock: the day fetch's answer from the bulletin
+// pages (the draw page's failure would be a message box) continues the history
 // from its newest draw, followed by the incremental pass; an answer that no longer reaches
 // back to that draw rebuilds the history with the full pass, as a day fetch does. Automatic
 // mode goes on either way; part 0 of the status bar says what was done. Without an answer

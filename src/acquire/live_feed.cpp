@@ -107,6 +107,8 @@ std::optional<std::vector<std::string>> BulletinRowsAfter(std::string_view page,
   return rows;
 }
 
+namespace {
+
 // The newest period the bulletin rows name (0 when none does).
 double NewestPeriodOf(const std::vector<std::string>& rows) {
   double newest = 0;
@@ -116,6 +118,8 @@ double NewestPeriodOf(const std::vector<std::string>& rows) {
   }
   return newest;
 }
+
+}  // namespace
 
 bool CatchUpFromBulletin(Program& program) {
   UiWindow& main = program.ui().Window("MainWindow");

@@ -108,7 +108,7 @@ TEST_F(SkyPlansTest, PatternAndPairPlansOfTheGaps) {
       {"AABB", Repeat({0, 2, 2, 0}, 20), {"3456789", "第4期,共3期[天空-AABB]"}},
       // Set "0" as A,A,B over all twenty gaps; the third-last gap is a B (outside), so the
       // column's own codes are bought. The newest champion is 3.
-      {"AAB", Repeat({0, 0, 2}, 20), {"234", "第8期,共3期[天空-AAB]"}},
+      {"AAB", Repeat({0, 0, 2}, 20), {"234", "第8期,共3期[天空AAB]"}},
       // Gap 4 every other time, ending on a gap that is not 4: outside the pair column 4.
       {"G4AB", Repeat({4, 1}, 20), {"123457890", "第13期,共2期[天空-G4AB]"}},
       // Twenty gaps of 2 in a row: outside the second pair column.

@@ -84,5 +84,23 @@ TEST_F(StatsTest, AnalyzeLoadsTheStoreAndWritesPassedExtremesBack) {
   EXPECT_TRUE(controls["按钮_获取数据"]["enabled"].get<bool>());
 }
 
+// The live feed's steps of 1, 3, 0 and 2 draws end with the counts of six single draws.
+TEST_F(StatsTest, AnalyzeFeedStepsOfSeveralOrNoDrawsCountAsSingleDraws) {
+  const std::string draws = home.Path() + "/draws.txt";
+  std::ofstream(draws) << DrawFile();
+  const auto counts = [&](const std::string& then) {
+    const std::string folder = home.Path() + "/then-" + then;
+    const std::string dumpPath = folder + ".json";
+    const std::string command = std::string(PKCALC_CLI) + " analyze --home '" + folder + "' --draws '" + draws +
+                                "' --then " + then + " --dump '" + dumpPath + "' > /dev/null 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    const nlohmann::json controls = nlohmann::json::parse(std::ifstream(dumpPath))["windows"]["MainWindow"]["controls"];
+    nlohmann::json kept = {controls["高级表格_一码遗漏"]["rows"][3], controls["高级表格_一码遗漏"]["rows"][8]};
+    for (const char* list : {"极限二码列表框", "极限五码列表框", "极限九码列表框"}) kept.push_back(controls[list]["rows"]);
+    return kept;
+  };
+  EXPECT_EQ(counts("1,3,0,2"), counts("6"));
+}
+
 }  // namespace
 }  // namespace pk::test
