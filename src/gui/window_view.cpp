@@ -181,6 +181,7 @@ void WindowView::RefreshWindow() {
       if (QLayout* own = layout()) own->activate();
       resize(size().expandedTo(minimumSizeHint()));
       PlaceOverOwner();
+      centred_at_ = pos();
     }
   }
   if (visible != isVisible()) setVisible(visible);
@@ -251,6 +252,12 @@ void WindowView::moveEvent(QMoveEvent* event) {
 
 void WindowView::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
+  // A dialog that grows with its texts right after opening stays centred, unless the
+  // user has moved it since.
+  if (owner_ && isVisible() && pos() == centred_at_) {
+    PlaceOverOwner();
+    centred_at_ = pos();
+  }
   NoteGeometry();
 }
 

@@ -90,6 +90,7 @@ class WindowView : public QMainWindow {
   bool applying_ = false;
   QPointer<WindowView> owner_;
   bool keep_user_size_ = false;
+  QPoint centred_at_;
 };
 
 }  // namespace pk
