@@ -22,6 +22,8 @@ namespace pk {
 namespace {
 // How long a balloon text stays in the status bar where there is no tray.
 constexpr int kBalloonStatusMs = 15000;
+// For this long after opening, a dialog that grows is centred again.
+constexpr int kRecentreMs = 1500;
 }  // namespace
 
 WindowView::WindowView(UiWindow& window, LayoutHints hints) : window_(window) {
@@ -181,7 +183,7 @@ void WindowView::RefreshWindow() {
       if (QLayout* own = layout()) own->activate();
       resize(size().expandedTo(minimumSizeHint()));
       PlaceOverOwner();
-      centred_at_ = pos();
+      opened_.start();
     }
   }
   if (visible != isVisible()) setVisible(visible);
@@ -252,12 +254,8 @@ void WindowView::moveEvent(QMoveEvent* event) {
 
 void WindowView::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
-  // A dialog that grows with its texts right after opening stays centred, unless the
-  // user has moved it since.
-  if (owner_ && isVisible() && pos() == centred_at_) {
-    PlaceOverOwner();
-    centred_at_ = pos();
-  }
+  // A dialog that grows with the texts its window fills in as it opens stays centred.
+  if (owner_ && isVisible() && opened_.isValid() && opened_.elapsed() < kRecentreMs) PlaceOverOwner();
   NoteGeometry();
 }
 
