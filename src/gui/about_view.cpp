@@ -19,7 +19,11 @@ void TakeControls(WindowView& view, QVBoxLayout* labels, QHBoxLayout* buttons) {
     ControlAdapter* adapter = view.Adapter(control->Name());
     if (!adapter || !adapter->widget()) continue;
     if (control->Kind() == ControlKind::Label) {
-      if (auto* label = qobject_cast<QLabel*>(adapter->widget())) label->setWordWrap(true);
+      if (auto* label = qobject_cast<QLabel*>(adapter->widget())) {
+        // A wrapped line needs no width of its own text.
+        label->setWordWrap(true);
+        label->setMinimumWidth(0);
+      }
       labels->addWidget(adapter->widget());
     } else if (control->Kind() == ControlKind::Button) {
       buttons->addWidget(adapter->widget());

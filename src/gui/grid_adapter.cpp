@@ -42,6 +42,9 @@ GridAdapter::GridAdapter(GridModel& grid) : ControlAdapter(grid), grid_(grid) {
   view_->setSelectionBehavior(QAbstractItemView::SelectItems);
   view_->setWordWrap(false);
   view_->setCornerButtonEnabled(false);
+  // Spans and widths too, so that the window sizes the view to its fitted columns.
+  ApplySpans();
+  ApplyColumnWidths();
   SetWidget(view_);
 
   QObject::connect(view_->selectionModel(), &QItemSelectionModel::currentChanged, view_,

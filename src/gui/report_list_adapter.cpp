@@ -32,6 +32,9 @@ ReportListAdapter::ReportListAdapter(ReportListModel& list) : ControlAdapter(lis
   view_->setSelectionMode(QAbstractItemView::SingleSelection);
   view_->setSelectionBehavior(QAbstractItemView::SelectRows);
   view_->setContextMenuPolicy(Qt::CustomContextMenu);
+  // The fitted widths from the start, so that the window sizes the list by them.
+  view_->horizontalHeader()->setVisible(table_->Snapshot().report_style);
+  ApplyColumns();
   SetWidget(view_);
 
   QObject::connect(view_->horizontalHeader(), &QHeaderView::sectionClicked, view_,

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
 #include <QShortcut>
@@ -21,6 +22,8 @@ namespace pk {
 namespace {
 // How long a balloon text stays in the status bar where there is no tray.
 constexpr int kBalloonStatusMs = 15000;
+// For this long after opening, a dialog that grows is centred again.
+constexpr int kRecentreMs = 1500;
 }  // namespace
 
 WindowView::WindowView(UiWindow& window, LayoutHints hints) : window_(window) {
@@ -174,7 +177,14 @@ void WindowView::RefreshWindow() {
     // A dialog is modal to its owner; a window of nobody's blocks the whole program.
     const Qt::WindowModality modal = owner_ ? Qt::WindowModal : Qt::ApplicationModal;
     setWindowModality(model.Modal() ? modal : Qt::NonModal);
-    if (owner_) PlaceOverOwner();
+    if (owner_) {
+      // The controls' texts decide the size before the place is chosen from it.
+      for (const auto& adapter : adapters_) adapter->Refresh();
+      if (QLayout* own = layout()) own->activate();
+      resize(size().expandedTo(minimumSizeHint()));
+      PlaceOverOwner();
+      opened_.start();
+    }
   }
   if (visible != isVisible()) setVisible(visible);
   if (visible) {
@@ -208,13 +218,14 @@ void WindowView::PlaceOverOwner() {
   winId();
   if (windowHandle() && owner_->windowHandle()) windowHandle()->setTransientParent(owner_->windowHandle());
   const QRect frame = owner_->isVisible() ? owner_->frameGeometry() : owner_->geometry();
-  QRect place(QPoint(0, 0), size());
+  // Measured with the frame where the window manager has given it one already.
+  QRect place(QPoint(0, 0), frameGeometry().size());
   place.moveCenter(frame.center());
   // Whole on the owner's screen, title bar in reach.
   if (QScreen* screen = owner_->screen()) {
     const QRect room = screen->availableGeometry();
-    place.moveLeft(std::clamp(place.left(), room.left(), std::max(room.left(), room.right() - place.width())));
-    place.moveTop(std::clamp(place.top(), room.top(), std::max(room.top(), room.bottom() - place.height())));
+    place.moveLeft(std::clamp(place.left(), room.left(), std::max(room.left(), room.x() + room.width() - place.width())));
+    place.moveTop(std::clamp(place.top(), room.top(), std::max(room.top(), room.y() + room.height() - place.height())));
   }
   move(place.topLeft());
 }
@@ -243,6 +254,8 @@ void WindowView::moveEvent(QMoveEvent* event) {
 
 void WindowView::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
+  // A dialog that grows with the texts its window fills in as it opens stays centred.
+  if (owner_ && isVisible() && opened_.isValid() && opened_.elapsed() < kRecentreMs) PlaceOverOwner();
   NoteGeometry();
 }
 

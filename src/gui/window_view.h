@@ -4,6 +4,7 @@
 // shown or hidden, minimised, enabled, size, the requests to come to the front, the
 // focus requests of its controls). The user's close and minimise go to the window
 // model's handlers; the user's moves and resizes are written back to the model.
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPointer>
 #include <functional>
@@ -90,6 +91,7 @@ class WindowView : public QMainWindow {
   bool applying_ = false;
   QPointer<WindowView> owner_;
   bool keep_user_size_ = false;
+  QElapsedTimer opened_;
 };
 
 }  // namespace pk

@@ -18,7 +18,9 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QValueAxis>
+#include <QScreen>
 #include <QWindow>
+#include <cstdlib>
 
 #include "app/about_window.h"
 #include "app/recording_platform.h"
@@ -80,17 +82,17 @@ class DeskTests : public QObject {
     QCOMPARE(grid_adapter.FullWidth() - 2 * table->frameWidth() - 2,
              table->columnWidth(0) + table->columnWidth(1) + table->columnWidth(2));
 
-    ReportListModel list("列表", {{"号码组", 65, Align::Left}, {"极限值", 65, Align::Right}, {"隐藏", 0, Align::Left}});
-    list.SetItemTexts(list.InsertItem(), {"1234567890", "12", "x"});
+    ReportListModel list("列表", {{"号码组", 65, Align::Left}, {"隐藏", 0, Align::Left}, {"极限值", 65, Align::Right}});
+    list.SetItemTexts(list.InsertItem(), {"1234567890", "x", "12"});
     ReportListAdapter list_adapter(list);
     int widened = 0;
     list_adapter.OnWidened([&widened] { ++widened; });
     list_adapter.Refresh();
     QVERIFY(list_adapter.view()->columnWidth(0) >=
             QFontMetrics(list_adapter.view()->font()).horizontalAdvance(QStringLiteral("1234567890")));
-    QCOMPARE(list_adapter.view()->columnWidth(1), 65);
-    QVERIFY(list_adapter.view()->isColumnHidden(2));
-    list.SetItemTexts(list.InsertItem(), {"123456789012345678901234", "1", "y"});
+    QCOMPARE(list_adapter.view()->columnWidth(2), 65);
+    QVERIFY(list_adapter.view()->isColumnHidden(1));
+    list.SetItemTexts(list.InsertItem(), {"123456789012345678901234", "y", "1"});
     list_adapter.Refresh();
     QCOMPARE(widened, 1);
 
@@ -187,8 +189,14 @@ class DeskTests : public QObject {
     QVERIFY(about->isVisible());
     QVERIFY(about->windowHandle());
     QCOMPARE(about->windowHandle()->transientParent(), main->windowHandle());
-    const QPoint off = about->frameGeometry().center() - main->frameGeometry().center();
-    QVERIFY2(off.manhattanLength() <= 4, qPrintable(QStringLiteral("%1,%2").arg(off.x()).arg(off.y())));
+    // Over the main window's centre, as near as the screen's room allows.
+    const QRect room = main->screen()->availableGeometry();
+    const QRect placed = about->frameGeometry();
+    const QPoint off = placed.center() - main->frameGeometry().center();
+    QVERIFY2(room.contains(placed), qPrintable(QStringLiteral("%1,%2 %3x%4 in %5,%6 %7x%8").arg(placed.x()).arg(placed.y()).arg(placed.width()).arg(placed.height()).arg(room.x()).arg(room.y()).arg(room.width()).arg(room.height())));
+    QVERIFY(std::abs(off.x()) <= 2 || placed.left() == room.left() || placed.right() == room.right());
+    QVERIFY(std::abs(off.y()) <= 2 || placed.top() == room.top() || placed.bottom() == room.bottom());
+    QVERIFY(placed.intersects(main->frameGeometry()));
     QVERIFY(Activate(about));
     QTest::keyClick(about, Qt::Key_Escape);
     QVERIFY(run.Settle());

@@ -62,7 +62,8 @@ class MainWindowTests : public QObject {
   void menusCarryTheirItemsToTheHandlers() {
     QStringList captions;
     for (QAction* action : view_->menuBar()->actions()) captions << action->text();
-    QCOMPARE(captions, QStringList({"文件", "查看", "操作", "帮助"}));
+    // Each title carries its Alt letter.
+    QCOMPARE(captions, QStringList({"文件(&F)", "查看(&V)", "操作(&O)", "帮助(&H)"}));
 
     int chosen = 0;
     program_->ui().Window(kMainWindow).OnMenu("使用帮助", [&] { ++chosen; });
