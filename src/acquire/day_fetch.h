@@ -29,7 +29,8 @@ void ClickDayFetch(Program& program);
 // runs the full pass. Part 0 of the status bar names the source being tried. An answer
 // that holds no complete draw, or any malformed draw, is not loaded; when neither source
 // gives a usable one the user is told in one message ("获取数据失败，请重新获取！") and
-// part 0 of the status bar names each source and why it failed. A cancelled fetch loads nothing and asks nothing.
+// part 0 of the status bar names each source and why it failed. A cancelled fetch loads
+// nothing and asks nothing.
 void RunDayFetch(Program& program);
 
 // The click on "按钮_取消获取" (shown while a fetch runs): the reads in flight end within
