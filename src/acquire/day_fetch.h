@@ -8,6 +8,12 @@
 namespace pk {
 
 inline constexpr const char* kDayFetchFailed = "获取数据失败，请重新获取！";
+// The status bar's words while a fetch runs and when it ends without draws.
+inline constexpr const char* kBulletinPagesName = "开奖公告页";
+inline constexpr const char* kDrawPageName = "开奖页";
+inline constexpr const char* kDayFetchFailedShort = "获取数据失败：";
+inline constexpr const char* kDayFetchCancelling = "正在取消获取数据……";
+inline constexpr const char* kDayFetchCancelled = "已取消获取数据。";
 inline constexpr const char* kPeriodModeUnsupported = "期号方式暂不支持获取数据！";
 // Automatic mode's status texts after a gap: "已自动补齐" + count + "期开奖数据！", or the reload.
 inline constexpr const char* kGapBridged = "已自动补齐";
@@ -20,9 +26,16 @@ inline constexpr const char* kDateExpected = "日期框中不是有效日期，�
 void ClickDayFetch(Program& program);
 
 // The worker's run (takes the draw lock): empties the history, loads the day answer and
-// runs the full pass. An answer that holds no complete draw, or any malformed draw, is
-// not loaded; when neither source gives a usable one the user is told.
+// runs the full pass. Part 0 of the status bar names the source being tried. An answer
+// that holds no complete draw, or any malformed draw, is not loaded; when neither source
+// gives a usable one the user is told in one message ("获取数据失败，请重新获取！") and
+// part 0 of the status bar names each source and why it failed. A cancelled fetch loads
+// nothing and asks nothing.
 void RunDayFetch(Program& program);
+
+// The click on "按钮_取消获取" (shown while a fetch runs): the reads in flight end within
+// about a second, no further source is tried, and the buttons come back.
+void CancelDayFetch(Program& program);
 
 // Automatic mode's way over a gap that the bulletin page cannot bridge (a long outage, a
 // computer that slept), taking the draw lock: the day fetch's answer from the bulletin
@@ -33,7 +46,7 @@ void RunDayFetch(Program& program);
 // nothing changes and the next step tries again.
 void RecoverGap(Program& program);
 
-// Connects "按钮_获取数据".
+// Connects "按钮_获取数据" and its cancel.
 void SetUpDayFetch(Program& program);
 
 }  // namespace pk

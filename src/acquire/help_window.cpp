@@ -23,6 +23,12 @@ std::vector<std::string> TopicParts(const std::string& topic) {
   return parts;
 }
 
+// A copy, so that a worker reading the bulletin cannot change the list under the reader.
+std::vector<std::string> HelpTopics(const AppState& app) {
+  std::lock_guard lock(app.BulletinTextsLock);
+  return app.HelpTexts;
+}
+
 }  // namespace
 
 UiWindow& CreateHelpWindow(UiRegistry& registry) {
@@ -56,14 +62,14 @@ void ShowHelpWindow(Program& program) {
 
 void FillHelpTopics(Program& program) {
   TreeModel& tree = Help(program).Get<TreeModel>(kHelpTree);
-  for (const std::string& topic : program.app.HelpTexts) tree.AddItem(TopicParts(topic)[0]);
+  for (const std::string& topic : HelpTopics(program.app)) tree.AddItem(TopicParts(topic)[0]);
 }
 
 void SelectHelpTopic(Program& program, int item) {
   UiWindow& window = Help(program);
   TreeModel& tree = window.Get<TreeModel>(kHelpTree);
   window.Get<TooltipModel>(kHelpHint).SetHint(kHelpTree, tree.ItemText(item));
-  const std::vector<std::string>& topics = program.app.HelpTexts;
+  const std::vector<std::string> topics = HelpTopics(program.app);
   const std::string body = item >= 0 && item < static_cast<int>(topics.size()) ? TopicParts(topics[item])[1] : "";
   window.Get<RichEditModel>(kHelpText).SetText(body);
 }
@@ -81,13 +87,7 @@ void RefreshHelp(Program& program) {
   if (!HelpRefreshOffered(program)) return;  // the item is hidden while topics are shown
   const std::string page = PlainHttpRead(program.sources.onlineBulletin);
   if (page.empty()) return;  // an unreadable page keeps what was read before
-  BulletinTexts texts = ReadBulletinTexts(page);
-  AppState& app = program.app;
-  app.LatestVersion = std::move(texts.latestVersion);
-  app.DownloadUrl = std::move(texts.downloadUrl);
-  app.UpdateNotes = std::move(texts.updateNotes);
-  app.Tips = std::move(texts.tips);
-  app.HelpTexts = std::move(texts.helpTexts);
+  ApplyBulletinTexts(program.app, ReadBulletinTexts(page), true);
   FillHelpTopics(program);
 }
 

@@ -13,14 +13,6 @@ namespace {
 
 std::string Entry(std::string_view page, std::string_view marker) { return TextBetween(page, marker, "]"); }
 
-// The entries the update check reads again (all but the help texts).
-void ApplyVersionTexts(AppState& app, BulletinTexts texts) {
-  app.LatestVersion = std::move(texts.latestVersion);
-  app.DownloadUrl = std::move(texts.downloadUrl);
-  app.UpdateNotes = std::move(texts.updateNotes);
-  app.Tips = std::move(texts.tips);
-}
-
 std::string NotesText(const std::vector<std::string>& notes) {
   std::string text;
   for (const std::string& note : notes) text += note + "；\r\n";
@@ -28,6 +20,15 @@ std::string NotesText(const std::vector<std::string>& notes) {
 }
 
 }  // namespace
+
+void ApplyBulletinTexts(AppState& app, BulletinTexts texts, bool withHelpTexts) {
+  std::lock_guard lock(app.BulletinTextsLock);
+  app.LatestVersion = std::move(texts.latestVersion);
+  app.DownloadUrl = std::move(texts.downloadUrl);
+  app.UpdateNotes = std::move(texts.updateNotes);
+  app.Tips = std::move(texts.tips);
+  if (withHelpTexts) app.HelpTexts = std::move(texts.helpTexts);
+}
 
 std::vector<std::string> SplitBulletinList(std::string_view value) { return Split(ReplaceAll(value, ";", "；"), "；"); }
 
@@ -48,9 +49,7 @@ std::string FetchBulletin(Program& program) {
   std::string page = FetchPage(program.sources.onlineBulletin, &headers);
   page = UsableBody(std::move(page), headers);
   if (!page.empty() && !program.bulletinTextsRead) {
-    BulletinTexts texts = ReadBulletinTexts(page);
-    program.app.HelpTexts = std::move(texts.helpTexts);
-    ApplyVersionTexts(program.app, std::move(texts));
+    ApplyBulletinTexts(program.app, ReadBulletinTexts(page), true);
     program.bulletinTextsRead = true;
   }
   return ParseHttpDate(program.app.Clock, HeaderDateText(headers));
@@ -65,18 +64,28 @@ void CheckForUpdate(Program& program) {
     program.platform.ShowMessage("无法获取最新版本信息，请稍后再试！", "提示", MessageButtons::Ok);
     return;
   }
-  ApplyVersionTexts(program.app, std::move(texts));
-  const AppState& app = program.app;
-  if (!EqualsIgnoreCase(app.LatestVersion, app.ProgramVersion)) {
-    const std::string text = "最新版本：" + app.LatestVersion + "\r\n\r\n" + NotesText(app.UpdateNotes);
+  // What the answer shows is the page just read, whatever a worker takes in meanwhile.
+  const std::string latest = texts.latestVersion;
+  const std::string download = texts.downloadUrl;
+  const std::string notes = NotesText(texts.updateNotes);
+  ApplyBulletinTexts(program.app, std::move(texts), false);
+  if (!EqualsIgnoreCase(latest, program.app.ProgramVersion)) {
+    const std::string text = "最新版本：" + latest + "\r\n\r\n" + notes;
     if (program.platform.ShowMessage(text, "是否更新", MessageButtons::YesNo) == MessageAnswer::Yes) {
       program.ui().Window("MainWindow").Get<TrayIconModel>("托盘图标").Remove();
-      program.platform.OpenWebAddress(app.DownloadUrl);
+      program.platform.OpenWebAddress(download);
       program.platform.EndProgram();
     }
   } else {
-    program.platform.ShowMessage("已是最新版本，无需更新！\r\n\r\n" + NotesText(app.UpdateNotes), "提示", MessageButtons::Ok);
+    program.platform.ShowMessage("已是最新版本，无需更新！\r\n\r\n" + notes, "提示", MessageButtons::Ok);
   }
+}
+
+void ReadStartUpBulletin(Program& program) {
+  FetchBulletin(program);
+  const std::string date = FetchBulletin(program);
+  EditModel& dateBox = program.ui().Window("MainWindow").Get<EditModel>("日期框");
+  if (dateBox.Text().empty()) dateBox.SetText(date);
 }
 
 void SetUpUpdateCheck(Program& program) {

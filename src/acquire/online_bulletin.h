@@ -26,6 +26,10 @@ std::vector<std::string> SplitHelpTexts(std::string_view value);
 // The five entries of a bulletin page; a missing entry gives an empty value.
 BulletinTexts ReadBulletinTexts(std::string_view page);
 
+// Takes the texts of a read page into the application state, under its bulletin lock; the
+// help topics only when withHelpTexts (the update check keeps the topics shown).
+void ApplyBulletinTexts(AppState& app, BulletinTexts texts, bool withHelpTexts);
+
 // Reads the bulletin page: its texts into the application state until one call has
 // read them from a reachable page, and the server clock from the "Date:" header.
 // Returns the server date ("2015-04-05"), empty when the answer had no usable date.
@@ -35,6 +39,11 @@ std::string FetchBulletin(Program& program);
 // offers the download, which ends the program. A page that cannot be read, or holds no
 // version, is reported as such and changes nothing.
 void CheckForUpdate(Program& program);
+
+// Start-up's two reads of the bulletin page, as a job for a worker so that the main window
+// never waits for a slow or hanging source: the texts and the server clock, then the
+// server date for "日期框" (unless the user has written a date there meanwhile).
+void ReadStartUpBulletin(Program& program);
 
 // Connects the main window's menu item "检查更新".
 void SetUpUpdateCheck(Program& program);

@@ -26,7 +26,7 @@ using PairsFunction = void (*)(const char*);
 // pointer is empty text.
 std::string CopyAnswer(const char* gbk) { return gbk ? GbkToUtf8(gbk) : std::string(); }
 
-// The two exports beyond the eight are optional: a library without them is used as it is.
+// The exports beyond the eight are optional: a library without them is used as it is.
 void HandOverSourceFile(void* handle, const std::filesystem::path& iniPath) {
   if (!handle || iniPath.empty()) return;
   using SourceFileFunction = void (*)(const char*);
@@ -36,6 +36,11 @@ void HandOverSourceFile(void* handle, const std::filesystem::path& iniPath) {
 std::string TakeLibraryMessage(void* handle) {
   auto take = handle ? reinterpret_cast<TextFunction>(dlsym(handle, "TakeMessage")) : nullptr;
   return take ? CopyAnswer(take()) : std::string();
+}
+
+std::string TakeReadFailure(void* handle) {
+  auto failure = handle ? reinterpret_cast<TextFunction>(dlsym(handle, "ReadFailure")) : nullptr;
+  return failure ? CopyAnswer(failure()) : std::string();
 }
 
 }  // namespace
@@ -60,6 +65,10 @@ void* CompanionLibrary::Bind(Export which, std::string& message) {
       return nullptr;
     }
     HandOverSourceFile(handle_, sourceFile_);
+    // Bound now, so that a stop never needs the lock a running call holds; a stop asked
+    // for before the library was there reaches it here.
+    stopReads_ = reinterpret_cast<StopFunction>(dlsym(handle_, "StopReads"));
+    if (stopped_ && stopReads_.load()) stopReads_.load()(1);
   }
   if (!handle_) return nullptr;
   if (!bindTried_[which]) {
@@ -112,15 +121,22 @@ void CompanionLibrary::GetJXdate(const std::string& pairs) {
   Report(message);
 }
 
-std::string CompanionLibrary::GetOldDate1() {
+std::string CompanionLibrary::GetOldDate1(std::string* failure) {
   std::string answer = CallForText<TextFunction>(kGetOldDate1);
   std::string message;
   {
     std::lock_guard lock(mutex_);
     message = TakeLibraryMessage(handle_);
+    if (failure) *failure = TakeReadFailure(handle_);
   }
-  ReportLibraryMessage(message);
+  // A caller that asks why tells the user itself, in its own words.
+  if (!failure) ReportLibraryMessage(message);
   return answer;
+}
+
+void CompanionLibrary::StopReads(bool stop) {
+  stopped_ = stop;
+  if (StopFunction function = stopReads_.load()) function(stop ? 1 : 0);
 }
 
 void CompanionLibrary::SetSourceFile(std::filesystem::path iniPath) {
@@ -129,7 +145,14 @@ void CompanionLibrary::SetSourceFile(std::filesystem::path iniPath) {
   HandOverSourceFile(handle_, sourceFile_);
 }
 
-std::string CompanionLibrary::GetOldDate2() { return CallForText<TextFunction>(kGetOldDate2); }
+std::string CompanionLibrary::GetOldDate2(std::string* failure) {
+  std::string answer = CallForText<TextFunction>(kGetOldDate2);
+  if (failure) {
+    std::lock_guard lock(mutex_);
+    *failure = TakeReadFailure(handle_);
+  }
+  return answer;
+}
 
 std::string CompanionLibrary::GetOldDate(const std::string& date) {
   const std::string gbk = Utf8ToGbk(date);

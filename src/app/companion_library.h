@@ -9,6 +9,8 @@
 // told the settings file whose [Sources] name its web sources. Calls are serialised: the
 // library's state is not guarded.
 #include <array>
+#include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <mutex>
@@ -33,13 +35,20 @@ class CompanionLibrary {
   std::string Qelmora(const std::string& utf8Draws, int slots, int offset);
   // Hands over the nine-code position extremes as blank-separated pairs.
   void GetJXdate(const std::string& pairs);
-  std::string GetOldDate1();
-  std::string GetOldDate2();
+  // The draws of the draw page and of the bulletin pages. With `failure`, it receives why
+  // the answer is empty (the library's words: "无法连接", "连接超时，服务器没有响应", ...)
+  // and the library's own message for the draw page is left to the caller to tell.
+  std::string GetOldDate1(std::string* failure = nullptr);
+  std::string GetOldDate2(std::string* failure = nullptr);
   // The draws of one day, date written year-month-day.
   std::string GetOldDate(const std::string& date);
   std::string UpdateNewDate();
   std::string LocationMov();
   std::string UpdateMDB();
+
+  // Ends the draw reads in flight (within about a second) and refuses new ones while set;
+  // callable from any thread while another call runs.
+  void StopReads(bool stop);
 
   const std::filesystem::path& LibraryPath() const { return libraryPath_; }
 
@@ -69,6 +78,9 @@ class CompanionLibrary {
   std::array<void*, kExportCount> bound_{};
   std::array<bool, kExportCount> bindTried_{};
   std::filesystem::path sourceFile_;
+  using StopFunction = void (*)(int32_t);
+  std::atomic<StopFunction> stopReads_{nullptr};
+  std::atomic<bool> stopped_{false};
 };
 
 }  // namespace pk

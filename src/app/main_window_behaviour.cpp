@@ -42,7 +42,10 @@ void StateChanged(Program& program, int state) {
 
 void ShowNextTip(Program& program) {
   AppState& app = program.app;
-  const std::vector<std::string> tips = app.Tips;
+  const std::vector<std::string> tips = [&app] {
+    std::lock_guard lock(app.BulletinTextsLock);
+    return app.Tips;
+  }();
   if (tips.empty()) return;
   app.TipIndex += 1;
   if (app.TipIndex > static_cast<int32_t>(tips.size()) || app.TipIndex < 1) app.TipIndex = 1;

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -65,6 +66,12 @@ struct Program {
   // not taken the draw lock yet; further ones are not started meanwhile.
   std::atomic<bool> feedStepWaiting{false};
   std::atomic<bool> passWaiting{false};
+  // The day fetch in progress, for its cancel; read and written under `lock`.
+  struct DayFetchRun {
+    std::mutex lock;
+    bool running = false;
+    bool cancelled = false;
+  } dayFetchRun;
   // The worker threads of the jobs (feed steps, passes after the bulletin feed, the day
   // fetch, the kill feed refresh); the destructor waits for all of them.
   WorkerThreads workers;

@@ -100,6 +100,10 @@ struct StatsState {
 };
 
 struct AppState {
+  // Guards the texts of the online bulletin (LatestVersion, DownloadUrl, UpdateNotes, Tips,
+  // HelpTexts): start-up reads them on a worker while the tip timer and the help window
+  // read them on the window thread.
+  mutable std::mutex BulletinTextsLock;
   std::string ProgramVersion;
   std::string DownloadUrl;
   std::string OsName;

@@ -94,12 +94,10 @@ std::string OwnExecutableName() {
 void RunStartUp(Program& program) {
   UiWindow& main = program.ui().Window(kMainWindow);
 
-  // The main window is created: version and title, the first bulletin read (it reads the
-  // bulletin texts and sets the server clock), the carried store's stamp. The settings and
-  // log windows and DrawLock exist with the program.
+  // The main window is created: version and title, the carried store's stamp. The settings
+  // and log windows and DrawLock exist with the program.
   program.app.ProgramVersion = ProgramVersionText();
   main.Model().SetCaption(kMainWindowTitle + program.app.ProgramVersion);
-  FetchBulletin(program);
   program.app.BuiltInDataStamp = BuiltInDataStamp();
 
   if (HasSecondInstance(program.platform.ProcessNames(), OwnExecutableName())) {
@@ -108,7 +106,9 @@ void RunStartUp(Program& program) {
     return;
   }
 
-  main.Get<EditModel>("日期框").SetText(FetchBulletin(program));
+  // The bulletin's two reads (texts and server clock, then the date box) go to a worker:
+  // a source that hangs must not hold the window back for their timeouts.
+  program.workers.Start([&program] { ReadStartUpBulletin(program); });
   if (!program.home.empty()) CreateLogFolder(program.home);
   OpenExtremesStore(program);
 

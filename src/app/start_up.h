@@ -17,9 +17,9 @@ constexpr int kTipPeriodMs = 10000;
 constexpr int kWinXpMainHeight = 540;
 constexpr int kWin7MainHeight = 536;
 
-// Everything start-up does, in its order, on the calling thread; only the loading of the
-// stored extremes runs on a worker of program.workers, so the call returns while it
-// goes on. A second instance is told and ends the program; nothing after the check runs.
+// Everything start-up does, in its order, on the calling thread; only the bulletin reads
+// (texts, server clock, the date box) and the loading of the stored extremes run on
+// workers of program.workers, so the call returns while they go on. A second instance is told and ends the program; nothing after the check runs.
 void RunStartUp(Program& program);
 
 // Whether more than one running process carries this program's executable name (exact

@@ -19,6 +19,32 @@ constexpr size_t kBodyLimit = 64u * 1024 * 1024;
 constexpr long kMaxRedirects = 10;
 
 std::atomic<long> timeoutSeconds{18};
+std::atomic<bool> readsStopped{false};
+thread_local std::string readFailure;
+
+constexpr const char* kCancelled = "已取消";
+
+void NoteFailure(std::string reason) {
+  if (readFailure.empty()) readFailure = std::move(reason);
+}
+
+std::string ReasonOf(CURLcode code) {
+  switch (code) {
+    case CURLE_COULDNT_RESOLVE_HOST: return "无法解析主机名";
+    case CURLE_COULDNT_CONNECT: return "无法连接";
+    case CURLE_OPERATION_TIMEDOUT: return "连接超时，服务器没有响应";
+    case CURLE_ABORTED_BY_CALLBACK: return kCancelled;
+    case CURLE_GOT_NOTHING:
+    case CURLE_RECV_ERROR:
+    case CURLE_SEND_ERROR:
+    case CURLE_PARTIAL_FILE: return "连接中断";
+    default: return curl_easy_strerror(code);
+  }
+}
+
+// Called by curl about once a second even while nothing arrives: a non-zero answer ends
+// the transfer.
+int OnProgress(void*, curl_off_t, curl_off_t, curl_off_t, curl_off_t) { return readsStopped.load() ? 1 : 0; }
 
 void InitCurlOnce() {
   static std::once_flag once;
@@ -102,12 +128,16 @@ void CommonOptions(CURL* curl, Transfer& transfer) {
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
   curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, OnHeader);
   curl_easy_setopt(curl, CURLOPT_HEADERDATA, &transfer);
+  curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+  curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, OnProgress);
 }
 
 // Runs the prepared request. Anything short of a complete answer (no connection, a
 // stalled or cut-off transfer, a body over the limit) is a failure: nothing is returned.
 bool Perform(CURL* curl, Transfer& transfer) {
-  if (curl_easy_perform(curl) != CURLE_OK || transfer.tooLarge) {
+  const CURLcode code = readsStopped.load() ? CURLE_ABORTED_BY_CALLBACK : curl_easy_perform(curl);
+  if (code != CURLE_OK || transfer.tooLarge) {
+    NoteFailure(transfer.tooLarge ? "页面超过 64 MB" : ReasonOf(code));
     transfer.body.clear();
     transfer.headers.clear();
     return false;
@@ -159,6 +189,12 @@ std::string UrlPath(std::string_view url) {
   return std::string(url.substr(slash));
 }
 
+std::string PageReadFailure() { return readFailure; }
+
+void ForgetPageReadFailure() { readFailure.clear(); }
+
+void StopPageReads(bool stop) { readsStopped = stop; }
+
 void SetPageFetcherTimeout(std::chrono::seconds timeout) {
   timeoutSeconds = std::max<long>(1, static_cast<long>(timeout.count()));
 }
@@ -172,7 +208,10 @@ std::string PageFetcher(const std::string& url, std::string& method, const std::
 
   std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
   const std::string address = RequestAddress(url);
-  if (!curl || address.empty()) return {};
+  if (!curl || address.empty()) {
+    NoteFailure("地址无效");
+    return {};
+  }
 
   AppendIfAbsent(headers, "Accept: ",
                  "Accept: image/gif, image/x-xbitmap, image/jpeg, image/pjpeg, application/x-shockwave-flash, "
@@ -229,7 +268,10 @@ std::string PlainHttpRead(const std::string& url) {
   InitCurlOnce();
   std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
   const std::string address = RequestAddress(url);
-  if (!curl || address.empty()) return {};
+  if (!curl || address.empty()) {
+    NoteFailure("地址无效");
+    return {};
+  }
   Transfer transfer;
   CURL* handle = curl.get();
   CommonOptions(handle, transfer);
@@ -239,7 +281,10 @@ std::string PlainHttpRead(const std::string& url) {
   // An error page is no page: the plain read gives nothing for it.
   long status = 0;
   curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
-  if (status >= 400) return {};
+  if (status >= 400) {
+    NoteFailure("服务器返回错误 " + std::to_string(status));
+    return {};
+  }
   return std::move(transfer.body);
 }
 

@@ -32,6 +32,16 @@ std::string FetchPage(const std::string& url, std::string* headersOut = nullptr)
 // empty text when the page cannot be read or the server answers an error status.
 std::string PlainHttpRead(const std::string& url);
 
+// Why a read of the calling thread gave nothing, in the user's words ("无法连接",
+// "连接超时，服务器没有响应", "服务器返回错误 404", "已取消", ...): the first failure since
+// ForgetPageReadFailure, empty when there was none.
+std::string PageReadFailure();
+void ForgetPageReadFailure();
+
+// While set, every read of this copy of the routines, in flight or new, ends within about
+// a second as a failure ("已取消"): the way a user's cancel reaches a fetch on a worker.
+void StopPageReads(bool stop);
+
 // Both routines give up on a connection or a transfer that stays silent this long
 // (18 seconds). Tests shorten it; the program never changes it.
 void SetPageFetcherTimeout(std::chrono::seconds timeout);

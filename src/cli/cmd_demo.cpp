@@ -87,6 +87,8 @@ void RunDemo(const DemoOptions& options) {
 
   if (!FetchDay(*program)) {
     for (const auto& message : platform.Messages()) std::cerr << "message: " << message.text << "\n";
+    // The sources tried and why each failed.
+    std::cerr << "status: " << program->ui().Window("MainWindow").Get<StatusBarModel>("状态条1").PartText(0) << "\n";
     throw UsageError{"the day fetch brought no draws"};
   }
   std::cout << "获取数据: " << program->history.size() << " 期\n";

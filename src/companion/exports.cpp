@@ -9,6 +9,7 @@
 #include <string>
 
 #include "base/gbk.h"
+#include "base/page_fetcher.h"
 #include "companion/history_scrapers.h"
 #include "companion/library_context.h"
 #include "companion/position_extremes_table.h"
@@ -26,6 +27,8 @@ struct LibraryState {
 
   std::string drawPageAnswer, bulletinAnswer, dayListAnswer, newestDrawAnswer, locationAnswer, mdbAnswer, skyAnswer;
   std::string messageAnswer;
+  // Why the latest draw fetch (Get_olddate1 / Get_olddate2) answered nothing.
+  std::string readFailure, readFailureAnswer;
 };
 
 // Created when the library is loaded, freed when it is unloaded.
@@ -55,10 +58,24 @@ QELMORA_EXPORT void GetJXdate(const char* pairs) {
   }
 }
 
-QELMORA_EXPORT const char* Get_olddate1() { return Keep(state.drawPageAnswer, [] { return pk::ScrapeDrawPage(); }); }
+// A draw fetch that also keeps why it found nothing: the first read that failed, or a
+// page read whole that held no draws.
+template <typename Scrape>
+const char* KeepDraws(std::string& slot, Scrape&& scrape) {
+  pk::ForgetPageReadFailure();
+  const char* answer = Keep(slot, scrape);
+  state.readFailure.clear();
+  if (!*answer) {
+    state.readFailure = pk::PageReadFailure();
+    if (state.readFailure.empty()) state.readFailure = "页面中没有可用的开奖数据";
+  }
+  return answer;
+}
+
+QELMORA_EXPORT const char* Get_olddate1() { return KeepDraws(state.drawPageAnswer, [] { return pk::ScrapeDrawPage(); }); }
 
 QELMORA_EXPORT const char* Get_olddate2() {
-  return Keep(state.bulletinAnswer, [] { return pk::ScrapeBulletinPages(); });
+  return KeepDraws(state.bulletinAnswer, [] { return pk::ScrapeBulletinPages(); });
 }
 
 QELMORA_EXPORT const char* Get_olddate(const char* date) {
@@ -95,3 +112,11 @@ QELMORA_EXPORT void SetSourceFile(const char* iniPath) {
 QELMORA_EXPORT const char* TakeMessage() {
   return Keep(state.messageAnswer, [] { return pk::TakeLibraryMessage(); });
 }
+
+// Why the latest draw fetch answered nothing; empty when it answered draws.
+QELMORA_EXPORT const char* ReadFailure() { return Keep(state.readFailureAnswer, [] { return state.readFailure; }); }
+
+// A stop the program sets from its window thread while a draw fetch runs on a worker:
+// the reads in flight end within about a second, and new ones at once, until it is
+// cleared. The only export that may be called while another one runs.
+QELMORA_EXPORT void StopReads(int32_t stop) { pk::StopPageReads(stop != 0); }

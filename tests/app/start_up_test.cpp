@@ -3,6 +3,7 @@
 // refusal of a second instance.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <algorithm>
@@ -29,6 +30,8 @@
 #include "store/draw_store.h"
 #include "store/statement_log.h"
 #include "store/store_files.h"
+#include "base/page_fetcher.h"
+#include "support/silent_server.h"
 #include "support/temp_home.h"
 
 namespace pk {
@@ -100,6 +103,32 @@ TEST_F(StartUpTest, EveryStepTakesEffectAndTheExtremesLoadOnAWorkerAfterTheCallR
   // Loaded hidden.
   EXPECT_FALSE(program->ui().Window("SettingsWindow").Model().Visible());
   EXPECT_FALSE(program->ui().Window("LogWindow").Model().Visible());
+}
+
+TEST_F(StartUpTest, AHangingBulletinHoldsNothingBackAndTheDateArrivesWhenTheReadsEnd) {
+  using namespace std::chrono_literals;
+  test::SilentServer hanging;
+  WebSources sources = WebSources::AllAt(server.BaseAddress());
+  sources.onlineBulletin = hanging.Base() + "/pkcalc/notice.html";
+  SaveWebSources(IniFile(Ini()), sources);
+  SetPageFetcherTimeout(2s);
+  MakeProgram();
+  platform.SetProcessNames({OwnExecutableName()});
+  const auto started = std::chrono::steady_clock::now();
+  RunStartUp(*program);
+  EXPECT_LT(std::chrono::steady_clock::now() - started, 1500ms);
+  EXPECT_GT(program->workers.Running(), 0);  // the reads go on behind the window
+  EXPECT_TRUE(Main().Get<TrayIconModel>(kTrayIcon).Present());
+  EXPECT_EQ(Main().Get<TimerModel>(kTipTimer).Period(), 10000);
+  ShowNextTip(*program);  // the tip timer may fire meanwhile
+
+  // A date the user writes meanwhile is not replaced when the reads give up.
+  Main().Get<EditModel>("日期框").SetText("2026-02-27");
+  program->workers.WaitIdle();
+  SetPageFetcherTimeout(18s);
+  EXPECT_EQ(Main().Get<EditModel>("日期框").Text(), "2026-02-27");
+  EXPECT_TRUE(program->app.Tips.empty());
+  EXPECT_TRUE(platform.Messages().empty());
 }
 
 TEST_F(StartUpTest, AnOlderStoreInPlaceIsReplacedByTheCarriedOne) {

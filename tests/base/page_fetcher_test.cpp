@@ -243,5 +243,54 @@ TEST(PlainHttpRead, SendsNoDefaultHeaders) {
   EXPECT_EQ(Sent(body, "Accept-Language"), "");
 }
 
+// The words a failed read leaves for the user: the first failure since the last forget,
+// nothing after reads that all succeeded.
+TEST(PageReadFailure, NamesWhyTheFirstFailedReadGaveNothing) {
+  EchoServer server;
+  SetPageFetcherTimeout(std::chrono::seconds(1));
+  const struct {
+    std::string url;
+    const char* reason;
+  } kCases[] = {
+      {server.Url("/echo"), ""},
+      {"http://127.0.0.1:" + std::to_string(ClosedPort()) + "/x", "无法连接"},
+      {server.Url("/error"), "服务器返回错误 500"},
+      {server.Url("/silent"), "连接超时，服务器没有响应"},
+      {server.Url("/oversized"), "页面超过 64 MB"},
+      {"http://127.0.0.1:70000/x", "地址无效"},
+  };
+  for (const auto& item : kCases) {
+    ForgetPageReadFailure();
+    PlainHttpRead(item.url);
+    EXPECT_EQ(PageReadFailure(), item.reason) << item.url;
+  }
+  ForgetPageReadFailure();
+  PlainHttpRead(server.Url("/error"));
+  PlainHttpRead("http://127.0.0.1:" + std::to_string(ClosedPort()) + "/x");
+  PlainHttpRead(server.Url("/echo"));
+  EXPECT_EQ(PageReadFailure(), "服务器返回错误 500");  // the first one stays
+  SetPageFetcherTimeout(std::chrono::seconds(18));
+  server.Release();
+}
+
+TEST(StopPageReads, EndsAReadInFlightPromptlyAndRefusesNewOnesUntilLifted) {
+  EchoServer server;
+  auto reading = std::async(std::launch::async, [&] {
+    const std::string body = PlainHttpRead(server.Url("/silent"));
+    return std::make_pair(body, PageReadFailure());
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  const auto stopped = std::chrono::steady_clock::now();
+  StopPageReads(true);
+  const auto [body, reason] = reading.get();
+  EXPECT_LT(std::chrono::steady_clock::now() - stopped, std::chrono::seconds(3));
+  EXPECT_EQ(body, "");
+  EXPECT_EQ(reason, "已取消");
+  EXPECT_EQ(FetchPage(server.Url("/echo")), "");  // no new read while the stop is set
+  StopPageReads(false);
+  server.Release();
+  EXPECT_NE(FetchPage(server.Url("/echo")), "");
+}
+
 }  // namespace
 }  // namespace pk

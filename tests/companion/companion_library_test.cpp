@@ -128,6 +128,25 @@ TEST(CompanionLibrary, LibraryMessagesAndMissingPartsGoToTheirOwnCallbacks) {
   EXPECT_TRUE(none.messages.empty());
 }
 
+// The day fetch asks why a source gave nothing and tells the user itself; a stop asked
+// for before the library is even loaded reaches its reads, and lifting it lets them go.
+TEST(CompanionLibrary, ADrawFetchThatAsksWhyHearsTheReasonAndNoMessageAndObeysTheStop) {
+  Reports unavailable, raised;
+  CompanionLibrary library(PKCALC_BIN_DIR, unavailable.Callback(), raised.Callback());
+  library.SetSourceFile(DeadSourcesFile());
+  library.StopReads(true);
+  std::string why;
+  EXPECT_EQ(library.GetOldDate2(&why), "");
+  EXPECT_EQ(why, "已取消");
+  library.StopReads(false);
+  EXPECT_EQ(library.GetOldDate2(&why), "");
+  EXPECT_EQ(why, "无法连接");
+  EXPECT_EQ(library.GetOldDate1(&why), "");
+  EXPECT_EQ(why, "无法连接");
+  EXPECT_TRUE(raised.messages.empty());
+  EXPECT_TRUE(unavailable.messages.empty());
+}
+
 TEST(CompanionLibrary, MissingLibraryAnswersEmptyAndIsReportedOnce) {
   Reports reports;
   CompanionLibrary library("/nonexistent/program", reports.Callback());

@@ -1,6 +1,7 @@
 // The desktop program as it starts and runs: start-up, the day fetch and automatic mode
 // through the buttons, the close box, the exit question and the about window.
 #include <QAction>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,9 +16,11 @@
 #include "app/main_window_behaviour.h"
 #include "app/start_up.h"
 #include "app/version.h"
+#include "base/page_fetcher.h"
 #include "gui/qt_text.h"
 #include "gui/window_view.h"
 #include "shell_fixture.h"
+#include "support/silent_server.h"
 
 namespace pk {
 
@@ -38,7 +41,8 @@ class ShellTests : public QObject {
     QVERIFY(main->isVisible());
     QCOMPARE(main->windowTitle(), QString::fromUtf8(kMainWindowTitle) + ToQString(ProgramVersionText()));
     // The server date of the simulator's bulletin, not the computer's.
-    QCOMPARE(run.Widget<QLineEdit>(kMainWindow, "日期框")->text(), QStringLiteral("2026-03-01"));
+    // (read on a worker, so it may arrive just after the window)
+    QTRY_COMPARE_WITH_TIMEOUT(run.Widget<QLineEdit>(kMainWindow, "日期框")->text(), QStringLiteral("2026-03-01"), 10000);
     TrayIconModel& tray = run.Main().Get<TrayIconModel>(kTrayIcon);
     QVERIFY(tray.Present());
     QCOMPARE(tray.Tip(), std::string(kTrayTip));
@@ -50,6 +54,33 @@ class ShellTests : public QObject {
     QVERIFY(run.Widget<QPushButton>(kMainWindow, "按钮_获取数据")->isEnabled());
     QVERIFY(run.platform.Asked().empty());
     QCOMPARE(run.platform.ends.load(), 0);
+  }
+
+  // A bulletin source that takes connections and never answers: the window is up at once,
+  // and the date comes (or not) when the reads give up behind it.
+  void aHangingBulletinDoesNotHoldTheWindowBack() {
+    using namespace std::chrono_literals;
+    QTemporaryDir home;
+    test::SilentServer hanging;
+    sim::SimServer server{sim::SimOptions{.seed = 5, .start = test::kShellSimStart, .speed = 0}};
+    server.Start();
+    WebSources sources = WebSources::AllAt(server.BaseAddress());
+    sources.onlineBulletin = hanging.Base() + "/pkcalc/notice.html";
+    SaveWebSources(IniFile(SettingsFilePath(home.path().toStdString())), sources);
+    SetPageFetcherTimeout(3s);
+    test::ShellPlatform platform;
+    GuiOptions options;
+    options.home = home.path();
+    QElapsedTimer clock;
+    clock.start();
+    auto desktop = std::make_unique<DesktopProgram>(platform, options);
+    QVERIFY2(clock.elapsed() < 2000, QByteArray::number(clock.elapsed()));
+    QVERIFY(desktop->shell().View(kMainWindow)->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(desktop->program().workers.Running() == 0, 30000);
+    QCOMPARE(desktop->program().ui().Window(kMainWindow).Get<EditModel>("日期框").Text(), std::string());
+    desktop.reset();
+    SetPageFetcherTimeout(18s);
+    server.Stop();
   }
 
   void dayFetchAndAutomaticModeThroughTheButtons() {

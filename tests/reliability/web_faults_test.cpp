@@ -4,6 +4,8 @@
 // words, and once the source answers again brings in every draw exactly once.
 #include <chrono>
 #include <filesystem>
+#include <map>
+#include <thread>
 #include <memory>
 
 #include "../e2e/e2e_fixture.h"
@@ -34,16 +36,30 @@ struct WebFaultsTest : test::SimFixture {
   }
 };
 
-TEST_F(WebFaultsTest, DayFetchTellsTheUserAndTheRetryLoadsTheDay) {
+TEST_F(WebFaultsTest, DayFetchTellsTheUserOnceAndNamesEachSourceAndWhyAndTheRetryLoadsTheDay) {
+  const std::map<sim::FailMode, std::string> kReasons = {{sim::FailMode::Refuse, "连接中断"},
+                                                        {sim::FailMode::Error500, "服务器返回错误 500"},
+                                                        {sim::FailMode::Truncate, "连接中断"},
+                                                        {sim::FailMode::Garbage, "页面中没有可用的开奖数据"}};
+  const std::string base = server.BaseAddress();
   for (sim::FailMode mode : kBrokenAnswers) {
     server.SetFailure("/bulletin/trax.html", mode);
     server.SetFailure("/pk10/kaijiang/", mode);
+    const size_t told = platform.Messages().size();
     DayFetch();
     const char* name = sim::FailModeName(mode).data();
     EXPECT_TRUE(program->history.empty()) << name;
-    EXPECT_TRUE(Shown("获取数据失败，请重新获取！")) << name;
+    // One text and one title, whichever source failed how.
+    ASSERT_EQ(platform.Messages().size(), told + 1) << name;
+    EXPECT_EQ(platform.Messages().back().text, "获取数据失败，请重新获取！") << name;
+    EXPECT_EQ(platform.Messages().back().title, "提示") << name;
+    const std::string reason = kReasons.at(mode);
+    EXPECT_EQ(Main().Get<StatusBarModel>("状态条1").PartText(0),
+              "获取数据失败：开奖公告页（" + base + "）：" + reason + "；开奖页（" + base + "）：" + reason)
+        << name;
     EXPECT_TRUE(Main().Get<ButtonModel>("按钮_获取数据").Enabled()) << name;
     EXPECT_TRUE(Main().Get<ButtonModel>("按钮_自动").Enabled()) << name;
+    EXPECT_FALSE(Main().Get<ButtonModel>("按钮_取消获取").Visible()) << name;
     server.ClearFailures();
   }
   // The bulletin pages broken, the draw page whole but padded to 50 MB: its 179 draws.
@@ -86,6 +102,43 @@ TEST_F(WebFaultsTest, DayFetchGivesUpOnASilentSourceAfterEighteenSeconds) {
   EXPECT_LT(waited, 28s);
   EXPECT_TRUE(Shown("获取数据失败，请重新获取！"));
   EXPECT_TRUE(program->history.empty());
+}
+
+// A hanging source, cancelled by the user while the fetch names it: the fetch ends within
+// a couple of seconds, loads nothing, asks nothing and gives the buttons back; the next
+// fetch reads normally.
+TEST_F(WebFaultsTest, ACancelledFetchEndsPromptlyAndTheNextOneReadsAgain) {
+  server.SetHangLimit(30s);
+  server.SetFailure("/bulletin/trax.html", sim::FailMode::Hang);
+  server.SetFailure("/pk10/kaijiang/", sim::FailMode::Hang);
+  StatusBarModel& status = Main().Get<StatusBarModel>("状态条1");
+  ButtonModel& cancel = Main().Get<ButtonModel>("按钮_取消获取");
+  EXPECT_FALSE(cancel.Visible());
+  Main().Get<ButtonModel>("按钮_获取数据").Click();
+  const std::string trying = "正在从开奖公告页（" + server.BaseAddress() + "）获取数据……";
+  for (int i = 0; i < 200 && status.PartText(0) != trying; ++i) std::this_thread::sleep_for(10ms);
+  EXPECT_EQ(status.PartText(0), trying);
+  EXPECT_TRUE(cancel.Visible());
+  EXPECT_FALSE(Main().Get<ButtonModel>("按钮_获取数据").Enabled());
+
+  std::this_thread::sleep_for(300ms);  // well inside the first page's read
+  const auto cancelled = std::chrono::steady_clock::now();
+  cancel.Click();
+  program->workers.WaitIdle();
+  EXPECT_LT(std::chrono::steady_clock::now() - cancelled, 3s);
+  EXPECT_EQ(status.PartText(0), "已取消获取数据。");
+  EXPECT_TRUE(platform.Messages().empty());
+  EXPECT_TRUE(program->history.empty());
+  EXPECT_TRUE(Main().Get<ButtonModel>("按钮_获取数据").Enabled());
+  EXPECT_TRUE(Main().Get<ButtonModel>("按钮_自动").Enabled());
+  EXPECT_FALSE(cancel.Visible());
+  cancel.Click();  // too late: nothing runs, nothing changes
+  EXPECT_EQ(status.PartText(0), "已取消获取数据。");
+
+  server.ClearFailures();
+  DayFetch();
+  EXPECT_EQ(program->history.size(), 200u);
+  EXPECT_EQ(status.PartText(0), "");
 }
 
 TEST_F(WebFaultsTest, BulletinAndUpdateCheckSurviveEveryFailure) {

@@ -46,6 +46,8 @@ void AddDrawArea(UiWindow& window) {
   // Day fetch.
   window.Add<EditModel>("日期框", "", "top/fetch");
   window.Add<ButtonModel>("按钮_获取数据", ControlKind::Button, "获取", "top/fetch");
+  // Shown only while a day fetch runs.
+  window.Add<ButtonModel>(kCancelFetchButton, ControlKind::Button, "取消", "top/fetch").SetVisible(false);
   auto& champion = window.Add<ButtonModel>("单选框_冠军", ControlKind::Radio, "冠军", "top/fetch");
   auto& period = window.Add<ButtonModel>("单选框_期号", ControlKind::Radio, "期号", "top/fetch");
   ButtonModel::Group({&champion, &period});

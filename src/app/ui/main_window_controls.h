@@ -22,6 +22,8 @@ inline constexpr const char* kMainWindow = "MainWindow";
 inline constexpr const char* kMainWindowTitle = "『岚驰』PK10演算工具 V";
 // Controls that both the window's building and its behaviour name.
 inline constexpr const char* kTrayIcon = "托盘图标";
+// Beside "获取", visible while a day fetch runs.
+inline constexpr const char* kCancelFetchButton = "按钮_取消获取";
 inline constexpr const char* kMainTabControl = "总选择夹";
 inline constexpr const char* kTipTimer = "时钟_温馨提示";
 inline constexpr const char* kTrayFlashTimer = "时钟_托盘图标闪动";
