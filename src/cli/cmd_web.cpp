@@ -15,6 +15,7 @@
 #include "base/time.h"
 #include "base/web_sources.h"
 #include "cli/commands.h"
+#include "cli/day_end_dumps.h"
 #include "cli/program_dump.h"
 #include "cli/cmd_web_session.h"
 #include "settings/settings_file.h"
@@ -27,6 +28,7 @@ struct WebOptions {
   std::string home = ".";
   std::string sources;
   std::string dump;
+  std::string dayDumps;
   int draws = 1;
   int tickMs = 1000;
   double timeScale = 1;
@@ -71,6 +73,7 @@ void RunAuto(const WebOptions& options) {
     PrintMessages(platform);
     throw UsageError{"the day fetch brought no draws"};
   }
+  DayEndDumps dayEnds(options.dayDumps);
   AutoModeRun run(*program);
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(options.timeout);
   while (run.Appended() < options.draws) {
@@ -82,6 +85,8 @@ void RunAuto(const WebOptions& options) {
       throw UsageError{"timed out after " + std::to_string(run.Appended()) + " new draws"};
     }
     for (const std::string& line : run.Tick()) std::cerr << line;
+    // Only the command line ticks the timer, so nothing starts a step before the dump is written.
+    if (run.Settled()) dayEnds.AfterSettledTick(*program);
     std::this_thread::sleep_for(tick);
   }
   run.Stop();
@@ -124,6 +129,9 @@ void AddWebCommands(CLI::App& app) {
     command->add_option("--time-scale", options->timeScale,
                         "divide every wait by this factor: the countdown's tick and the 18 s request timeout (for a "
                         "simulator running this many times real time)");
+    command->add_option("--day-dumps", options->dayDumps,
+                        "write a dump into this folder at each day's end of the server clock, once the day's last draw "
+                        "(23:57:30) was followed: DAY.json");
     command->add_option("--timeout", options->timeout, "give up after this many seconds (0: never; the dump is still written)");
     command->callback([options] { RunAuto(*options); });
   }

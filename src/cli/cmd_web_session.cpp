@@ -44,10 +44,12 @@ AutoModeRun::~AutoModeRun() { Stop(); }
 std::vector<std::string> AutoModeRun::Tick() {
   Main(program_).Get<TimerModel>("时钟_倒计时").Tick();
   std::vector<std::string> lines;
+  settled_ = false;
   // Draws count once their pass is done: no step and no pass is running then.
   if (program_.workers.Running() > 0) return lines;
   std::unique_lock lock(program_.drawLock, std::try_to_lock);
   if (!lock.owns_lock()) return lines;
+  settled_ = true;
   const int held = static_cast<int>(program_.history.size());
   for (; seen_ < held; ++seen_) lines.push_back(ResultLine(program_.history[seen_]));
   return lines;

@@ -29,6 +29,8 @@ class AutoModeRun {
   std::vector<std::string> Tick();
   // New draws whose pass has finished.
   int Appended() const { return seen_ - start_; }
+  // True when the last Tick found no step and no pass running.
+  bool Settled() const { return settled_; }
   // Stops automatic mode and waits for the steps still running.
   void Stop();
 
@@ -36,6 +38,7 @@ class AutoModeRun {
   Program& program_;
   int start_ = 0;
   int seen_ = 0;
+  bool settled_ = false;
 };
 
 }  // namespace pk::cli
