@@ -1,31 +1,17 @@
 // pkcalc-cli's web commands against an in-process simulator.
-#include <stdio.h>
-#include <sys/wait.h>
 
 #include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "e2e_fixture.h"
+#include "support/cli_process.h"
 
 namespace pk {
 namespace {
 
-struct CliRun {
-  int status = -1;
-  std::string output;  // standard output and standard error
-};
+using test::CliRun;
 
-CliRun Cli(const std::string& arguments) {
-  CliRun run;
-  FILE* pipe = popen((std::string(PKCALC_CLI) + " " + arguments + " 2>&1").c_str(), "r");
-  if (!pipe) return run;
-  char buffer[4096];
-  size_t read;
-  while ((read = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.output.append(buffer, read);
-  const int status = pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
-}
+CliRun Cli(const std::string& arguments) { return test::RunCli(PKCALC_CLI, arguments); }
 
 nlohmann::json ReadDump(const std::string& path) {
   std::ifstream in(path);
@@ -33,9 +19,9 @@ nlohmann::json ReadDump(const std::string& path) {
 }
 
 TEST(CliCountdown, PrintsTheCountdownForAServerTime) {
-  EXPECT_EQ(Cli("countdown --time \"2014-03-01 10:03:10\"").output, "280\n");
-  EXPECT_EQ(Cli("countdown --time \"2014-03-01 23:58:00\"").output, "32990\n");
-  EXPECT_EQ(Cli("countdown --time \"2014-03-01 08:00:00\"").output, "4070\n");
+  EXPECT_EQ(Cli("countdown --time \"2014-03-01 10:03:10\"").out, "280\n");
+  EXPECT_EQ(Cli("countdown --time \"2014-03-01 23:58:00\"").out, "32990\n");
+  EXPECT_EQ(Cli("countdown --time \"2014-03-01 08:00:00\"").out, "4070\n");
   EXPECT_EQ(Cli("countdown --time \"2014-03-01 25:00:00\"").status, 2);
 }
 
@@ -63,7 +49,7 @@ TEST_F(CliWebE2eTest, FetchDayAndAutoDumpWhatTheyLoaded) {
   const std::string common = " --home " + cliHome + " --sources " + server.BaseAddress() + " --dump " + dump;
 
   const CliRun fetched = Cli("fetch-day" + common);
-  ASSERT_EQ(fetched.status, 0) << fetched.output;
+  ASSERT_EQ(fetched.status, 0) << fetched.out;
   std::vector<int64_t> periods = DumpedPeriods(ReadDump(dump), server);
   ASSERT_EQ(periods.size(), 200u);
   EXPECT_EQ(periods.back(), server.NewestPeriod());
@@ -71,7 +57,7 @@ TEST_F(CliWebE2eTest, FetchDayAndAutoDumpWhatTheyLoaded) {
   // A draw every 2.5 seconds from 10:07:30 on; one countdown second is 1000 / 120 ms.
   server.SetClock(MakeDateTime(2026, 3, 1, 10, 7, 0), 120);
   const CliRun followed = Cli("auto --draws 2 --tick-ms 8 --timeout 120" + common);
-  ASSERT_EQ(followed.status, 0) << followed.output;
+  ASSERT_EQ(followed.status, 0) << followed.out;
   periods = DumpedPeriods(ReadDump(dump), server);
   EXPECT_GE(periods.size(), 202u);
   EXPECT_LE(periods.back(), server.NewestPeriod());
@@ -80,17 +66,17 @@ TEST_F(CliWebE2eTest, FetchDayAndAutoDumpWhatTheyLoaded) {
   server.SetFailure("/pk10/kaijiang/", sim::FailMode::Refuse);
   const CliRun failed = Cli("fetch-day" + common);
   EXPECT_EQ(failed.status, 2);
-  EXPECT_NE(failed.output.find("获取数据失败，请重新获取！"), std::string::npos) << failed.output;
+  EXPECT_NE(failed.out.find("获取数据失败，请重新获取！"), std::string::npos) << failed.out;
 }
 
 TEST(CliDemo, FollowsTheSimulatorUntilTheDrawsAsked) {
   const CliRun demo = Cli("demo --draws 2 --speed 300");
-  ASSERT_EQ(demo.status, 0) << demo.output;
+  ASSERT_EQ(demo.status, 0) << demo.out;
   size_t draws = 0;
-  for (size_t at = demo.output.find("开奖: "); at != std::string::npos; at = demo.output.find("开奖: ", at + 1)) ++draws;
-  EXPECT_GE(draws, 3u) << demo.output;  // the day's newest and the new ones
-  EXPECT_NE(demo.output.find("推荐框:"), std::string::npos);
-  EXPECT_NE(demo.output.find("离开奖: "), std::string::npos);
+  for (size_t at = demo.out.find("开奖: "); at != std::string::npos; at = demo.out.find("开奖: ", at + 1)) ++draws;
+  EXPECT_GE(draws, 3u) << demo.out;  // the day's newest and the new ones
+  EXPECT_NE(demo.out.find("推荐框:"), std::string::npos);
+  EXPECT_NE(demo.out.find("离开奖: "), std::string::npos);
 }
 
 }  // namespace

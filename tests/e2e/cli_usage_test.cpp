@@ -1,41 +1,23 @@
 // pkcalc-cli as a terminal user meets it: its version, an unknown command, refused input,
 // the help texts and a dump on standard output that nothing else is mixed into.
-#include <stdio.h>
-#include <sys/wait.h>
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "app/version.h"
 #include "plans/bet_plan.h"
+#include "support/cli_process.h"
 #include "support/temp_home.h"
 
 namespace pk {
 namespace {
 
-struct CliRun {
-  int status = -1;
-  std::string out, err;
-};
+using test::CliRun;
 
 CliRun Cli(const std::string& arguments) {
-  test::TempHome scratch;
-  const std::string errFile = scratch.Path() + "/stderr";
-  CliRun run;
-  FILE* pipe = popen((std::string(PKCALC_CLI) + " " + arguments + " 2>'" + errFile + "'").c_str(), "r");
-  if (!pipe) return run;
-  char buffer[4096];
-  size_t read;
-  while ((read = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, read);
-  const int status = pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  std::ifstream in(errFile, std::ios::binary);
-  run.err.assign(std::istreambuf_iterator<char>(in), {});
-  return run;
+  return test::RunCli(PKCALC_CLI, arguments, test::ErrorStream::Apart);
 }
 
 TEST(CliUsage, VersionAndUnknownCommandAreAnswered) {
