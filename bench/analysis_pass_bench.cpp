@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "app/analysis_pass.h"
-#include "app/draw_history.h"
+#include "model/draw_history.h"
 #include "app/program.h"
-#include "app/recording_platform.h"
+#include "widgets/recording_platform.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "app/program.h"
-#include "app/recording_platform.h"
-#include "app/ui/ui_models.h"
+#include "widgets/recording_platform.h"
+#include "widgets/ui_models.h"
 #include "base/ini.h"
 #include "base/web_sources.h"
 #include "settings/settings_file.h"
@@ -30,7 +30,7 @@
 #include "store/store_files.h"
 #include "store/store_reads.h"
 #include "workshop/extremes_jobs.h"
-#include "workshop/extremes_window.h"
+#include "presenters/extremes_window.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "acquire/live_feed.h"
 #include "acquire/online_bulletin.h"
-#include "app/platform.h"
-#include "app/ui/ui_models.h"
+#include "widgets/platform.h"
+#include "widgets/ui_models.h"
 #include "base/numbers.h"
 
 namespace pk {

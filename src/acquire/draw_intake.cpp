@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/draw_history.h"
-#include "app/ui/ui_models.h"
+#include "model/draw_history.h"
+#include "widgets/ui_models.h"
 #include "base/numbers.h"
 #include "base/text.h"
 

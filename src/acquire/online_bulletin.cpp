@@ -1,8 +1,8 @@
 #include "acquire/online_bulletin.h"
 
 #include "acquire/web_answer.h"
-#include "app/platform.h"
-#include "app/ui/ui_models.h"
+#include "widgets/platform.h"
+#include "widgets/ui_models.h"
 #include "base/page_fetcher.h"
 #include "base/text.h"
 #include "base/time.h"

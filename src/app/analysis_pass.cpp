@@ -1,7 +1,7 @@
 #include "app/analysis_pass.h"
 
-#include "app/platform.h"
-#include "app/ui/ui_models.h"
+#include "widgets/platform.h"
+#include "widgets/ui_models.h"
 #include "plans/kill_feed_plan.h"
 #include "plans/kill_formulas.h"
 #include "plans/sky_plans.h"

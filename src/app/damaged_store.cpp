@@ -1,6 +1,6 @@
 #include "app/damaged_store.h"
 
-#include "app/platform.h"
+#include "widgets/platform.h"
 #include "app/program.h"
 #include "base/ini.h"
 #include "settings/settings_file.h"

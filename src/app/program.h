@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "acquire/worker_threads.h"
-#include "app/records.h"
+#include "model/records.h"
 #include "base/web_sources.h"
 
 namespace pk {

@@ -5,7 +5,7 @@
 #include "acquire/draw_intake.h"
 #include "acquire/live_feed.h"
 #include "app/analysis_pass.h"
-#include "app/recording_platform.h"
+#include "widgets/recording_platform.h"
 #include "cli/commands.h"
 #include "cli/draw_file.h"
 #include "cli/program_dump.h"

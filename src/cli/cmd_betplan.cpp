@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "app/program.h"
-#include "app/recording_platform.h"
-#include "app/ui/ui_models.h"
+#include "widgets/recording_platform.h"
+#include "widgets/ui_models.h"
 #include "base/text.h"
 #include "cli/commands.h"
 

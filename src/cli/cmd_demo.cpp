@@ -10,11 +10,11 @@
 #include <memory>
 #include <thread>
 
-#include "acquire/demo.h"
-#include "app/draw_history.h"
-#include "app/recording_platform.h"
+#include "demo/demo.h"
+#include "model/draw_history.h"
+#include "widgets/recording_platform.h"
 #include "app/start_up.h"
-#include "app/ui/ui_models.h"
+#include "widgets/ui_models.h"
 #include "cli/cmd_web_session.h"
 #include "cli/commands.h"
 

@@ -8,9 +8,9 @@
 
 #include "acquire/auto_mode.h"
 #include "acquire/online_bulletin.h"
-#include "app/recording_platform.h"
+#include "widgets/recording_platform.h"
 #include "base/page_fetcher.h"
-#include "app/ui/ui_models.h"
+#include "widgets/ui_models.h"
 #include "base/ini.h"
 #include "base/time.h"
 #include "base/web_sources.h"

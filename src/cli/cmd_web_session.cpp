@@ -4,8 +4,8 @@
 #include <mutex>
 
 #include "acquire/online_bulletin.h"
-#include "app/draw_history.h"
-#include "app/ui/ui_models.h"
+#include "model/draw_history.h"
+#include "widgets/ui_models.h"
 #include "base/ini.h"
 #include "settings/settings_file.h"
 #include "stats/extremes_loading.h"

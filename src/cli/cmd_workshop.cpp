@@ -6,8 +6,8 @@
 
 #include "app/companion_library.h"
 #include "app/program.h"
-#include "app/recording_platform.h"
-#include "app/ui/ui_models.h"
+#include "widgets/recording_platform.h"
+#include "widgets/ui_models.h"
 #include "base/ini.h"
 #include "base/page_fetcher.h"
 #include "base/text.h"
@@ -18,7 +18,7 @@
 #include "store/database_preparation.h"
 #include "store/store_files.h"
 #include "workshop/extremes_jobs.h"
-#include "workshop/extremes_window.h"
+#include "presenters/extremes_window.h"
 
 namespace pk::cli {
 

@@ -3,8 +3,8 @@
 #include <fstream>
 #include <iostream>
 
-#include "app/ui/ui_dump.h"
-#include "app/ui/ui_models.h"
+#include "widgets/ui_dump.h"
+#include "widgets/ui_models.h"
 #include "cli/commands.h"
 #include "store/statement_log.h"
 

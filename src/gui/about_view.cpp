@@ -3,7 +3,7 @@
 #include <QBoxLayout>
 #include <QLabel>
 
-#include "app/about_window.h"
+#include "presenters/about_window.h"
 #include "gui/car_pictures.h"
 #include "gui/window_view.h"
 

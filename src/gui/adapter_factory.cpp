@@ -1,6 +1,6 @@
 #include "gui/adapter_factory.h"
 
-#include "app/ui/ui_models.h"
+#include "widgets/ui_models.h"
 #include "gui/animation_adapter.h"
 #include "gui/balloon_adapter.h"
 #include "gui/button_adapter.h"

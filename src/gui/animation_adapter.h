@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "app/ui/animation_model.h"
+#include "widgets/animation_model.h"
 #include "gui/control_adapter.h"
 
 namespace pk {

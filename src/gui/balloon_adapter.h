@@ -5,7 +5,7 @@
 #include <QString>
 #include <functional>
 
-#include "app/ui/balloon_model.h"
+#include "widgets/balloon_model.h"
 #include "gui/control_adapter.h"
 
 namespace pk {

@@ -4,7 +4,7 @@
 // widget shows what the model then holds.
 #include <QAbstractButton>
 
-#include "app/ui/button_model.h"
+#include "widgets/button_model.h"
 #include "gui/control_adapter.h"
 
 namespace pk {

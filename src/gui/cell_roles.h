@@ -4,7 +4,7 @@
 #include <QBrush>
 #include <QVariant>
 
-#include "app/ui/colour.h"
+#include "widgets/colour.h"
 #include "gui/qt_text.h"
 
 namespace pk {

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "app/ui/ui_registry.h"
+#include "widgets/ui_registry.h"
 
 namespace pk {
 

@@ -4,7 +4,7 @@
 #include <QChartView>
 #include <vector>
 
-#include "app/ui/chart_model.h"
+#include "widgets/chart_model.h"
 #include "gui/control_adapter.h"
 
 namespace pk {

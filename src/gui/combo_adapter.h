@@ -2,7 +2,7 @@
 // Drop-down list: the items' texts and the chosen item; the user's choice goes to the model.
 #include <QComboBox>
 
-#include "app/ui/combo_model.h"
+#include "widgets/combo_model.h"
 #include "gui/control_adapter.h"
 
 namespace pk {

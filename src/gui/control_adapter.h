@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "app/ui/control.h"
+#include "widgets/control.h"
 
 namespace pk {
 

@@ -2,8 +2,8 @@
 
 #include <mutex>
 
-#include "app/ui/main_window_controls.h"
-#include "app/ui/ui_models.h"
+#include "presenters/main_window_controls.h"
+#include "widgets/ui_models.h"
 
 namespace pk {
 

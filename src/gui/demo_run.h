@@ -5,7 +5,7 @@
 #include <QTimer>
 #include <memory>
 
-#include "acquire/demo.h"
+#include "demo/demo.h"
 
 namespace pk {
 

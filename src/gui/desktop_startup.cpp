@@ -5,11 +5,11 @@
 #include <QFontDatabase>
 #include <QThread>
 
-#include "app/about_window.h"
+#include "presenters/about_window.h"
 #include "app/program.h"
 #include "app/start_up.h"
-#include "app/ui/main_window_controls.h"
-#include "app/ui/ui_registry.h"
+#include "presenters/main_window_controls.h"
+#include "widgets/ui_registry.h"
 #include "app/version.h"
 #include "gui/car_pictures.h"
 #include "gui/about_view.h"

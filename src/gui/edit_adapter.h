@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "app/ui/edit_model.h"
+#include "widgets/edit_model.h"
 #include "gui/control_adapter.h"
 
 namespace pk {

@@ -3,7 +3,7 @@
 // with nothing inside stays hidden rather than leave an empty box on the window.
 #include <QFrame>
 
-#include "app/ui/frame_model.h"
+#include "widgets/frame_model.h"
 #include "gui/control_adapter.h"
 
 namespace pk {

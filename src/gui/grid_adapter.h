@@ -3,7 +3,7 @@
 // alignment, merged cells, column widths, the current cell and the scroll requests.
 #include <QTableView>
 
-#include "app/ui/grid_model.h"
+#include "widgets/grid_model.h"
 #include "gui/control_adapter.h"
 #include "gui/grid_table_model.h"
 

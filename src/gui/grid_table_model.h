@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "app/ui/grid_model.h"
+#include "widgets/grid_model.h"
 #include "gui/grid_interaction.h"
 
 namespace pk {

@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-#include "app/ui/main_window_controls.h"
+#include "presenters/main_window_controls.h"
 #include "gui/program_windows.h"
 
 namespace pk {

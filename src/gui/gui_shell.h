@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "app/ui/ui_registry.h"
+#include "widgets/ui_registry.h"
 #include "gui/change_dispatcher.h"
 #include "gui/window_view.h"
 

@@ -9,7 +9,7 @@
 #include <QTreeWidget>
 #include <functional>
 
-#include "acquire/help_window.h"
+#include "presenters/help_window.h"
 #include "gui/qt_text.h"
 #include "gui/rich_edit_adapter.h"
 #include "gui/tree_adapter.h"

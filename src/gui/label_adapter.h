@@ -2,7 +2,7 @@
 // Label and transparent label.
 #include <QLabel>
 
-#include "app/ui/label_model.h"
+#include "widgets/label_model.h"
 #include "gui/control_adapter.h"
 
 namespace pk {

@@ -6,7 +6,7 @@
 #include <QShortcut>
 
 #include "gui/window_view.h"
-#include "settings/lock_window.h"
+#include "presenters/lock_window.h"
 
 namespace pk {
 

@@ -4,7 +4,7 @@
 
 #include "gui/report_list_adapter.h"
 #include "gui/window_view.h"
-#include "stats/log_window.h"
+#include "presenters/log_window.h"
 
 namespace pk {
 

@@ -1,17 +1,17 @@
 #include "gui/program_windows.h"
 
-#include "acquire/help_window.h"
-#include "app/ui/main_window_controls.h"
+#include "presenters/help_window.h"
+#include "presenters/main_window_controls.h"
 #include "gui/extremes_window_view.h"
 #include "gui/gui_shell.h"
 #include "gui/help_window_view.h"
 #include "gui/lock_window_view.h"
 #include "gui/log_window_view.h"
 #include "gui/settings_window_view.h"
-#include "settings/lock_window.h"
-#include "settings/settings_window.h"
-#include "stats/log_window.h"
-#include "workshop/extremes_window.h"
+#include "presenters/lock_window.h"
+#include "presenters/settings_window.h"
+#include "presenters/log_window.h"
+#include "presenters/extremes_window.h"
 
 namespace pk {
 

@@ -2,7 +2,7 @@
 // Progress bar, 0 to 100.
 #include <QProgressBar>
 
-#include "app/ui/progress_bar_model.h"
+#include "widgets/progress_bar_model.h"
 #include "gui/control_adapter.h"
 
 namespace pk {

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/platform.h"
+#include "widgets/platform.h"
 
 namespace pk {
 

@@ -5,7 +5,7 @@
 #include <QString>
 #include <string>
 
-#include "app/ui/colour.h"
+#include "widgets/colour.h"
 
 namespace pk {
 

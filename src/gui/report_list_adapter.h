@@ -7,7 +7,7 @@
 #include <QTableView>
 #include <functional>
 
-#include "app/ui/report_list_model.h"
+#include "widgets/report_list_model.h"
 #include "gui/control_adapter.h"
 #include "gui/report_list_table_model.h"
 

@@ -3,7 +3,7 @@
 // one table row per item, the column's alignment and the item's colours.
 #include <QAbstractTableModel>
 
-#include "app/ui/report_list_model.h"
+#include "widgets/report_list_model.h"
 
 namespace pk {
 

@@ -3,7 +3,7 @@
 #include <QTextEdit>
 #include <string>
 
-#include "app/ui/rich_edit_model.h"
+#include "widgets/rich_edit_model.h"
 #include "gui/control_adapter.h"
 
 namespace pk {

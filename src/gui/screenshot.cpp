@@ -8,17 +8,17 @@
 #include <memory>
 #include <mutex>
 
-#include "acquire/help_window.h"
+#include "presenters/help_window.h"
 #include "app/program.h"
-#include "app/ui/main_window_controls.h"
-#include "app/ui/ui_models.h"
+#include "presenters/main_window_controls.h"
+#include "widgets/ui_models.h"
 #include "gui/gui_options.h"
 #include "gui/gui_shell.h"
 #include "gui/program_windows.h"
 #include "gui/qt_text.h"
-#include "settings/settings_window.h"
-#include "stats/log_window.h"
-#include "workshop/extremes_window.h"
+#include "presenters/settings_window.h"
+#include "presenters/log_window.h"
+#include "presenters/extremes_window.h"
 
 namespace pk {
 

@@ -3,7 +3,7 @@
 #include "app/program.h"
 #include "gui/grid_adapter.h"
 #include "gui/window_view.h"
-#include "settings/settings_window.h"
+#include "presenters/settings_window.h"
 
 namespace pk {
 

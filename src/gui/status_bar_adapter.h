@@ -5,7 +5,7 @@
 #include <QStatusBar>
 #include <vector>
 
-#include "app/ui/status_bar_model.h"
+#include "widgets/status_bar_model.h"
 #include "gui/control_adapter.h"
 
 namespace pk {

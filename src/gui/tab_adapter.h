@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ui/tab_model.h"
+#include "widgets/tab_model.h"
 #include "gui/control_adapter.h"
 
 namespace pk {

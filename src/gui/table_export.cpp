@@ -7,7 +7,7 @@
 #include <QSaveFile>
 #include <QTableView>
 
-#include "app/platform.h"
+#include "widgets/platform.h"
 #include "gui/grid_adapter.h"
 #include "gui/qt_text.h"
 #include "gui/report_list_adapter.h"

@@ -5,7 +5,7 @@
 #include <QTimer>
 #include <memory>
 
-#include "app/ui/timer_model.h"
+#include "widgets/timer_model.h"
 #include "gui/control_adapter.h"
 
 namespace pk {

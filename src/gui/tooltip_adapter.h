@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "app/ui/tooltip_model.h"
+#include "widgets/tooltip_model.h"
 #include "gui/control_adapter.h"
 
 namespace pk {

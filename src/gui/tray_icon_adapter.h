@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "app/ui/tray_icon_model.h"
+#include "widgets/tray_icon_model.h"
 #include "gui/control_adapter.h"
 
 class QMenu;

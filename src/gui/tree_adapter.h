@@ -2,7 +2,7 @@
 // Tree view: the items under their parents; selecting one raises the model's event.
 #include <QTreeWidget>
 
-#include "app/ui/tree_model.h"
+#include "widgets/tree_model.h"
 #include "gui/control_adapter.h"
 
 namespace pk {

@@ -6,9 +6,9 @@
 #include <QGridLayout>
 #include <algorithm>
 
-#include "app/ui/grid_model.h"
-#include "app/ui/main_window_controls.h"
-#include "app/ui/label_model.h"
+#include "widgets/grid_model.h"
+#include "presenters/main_window_controls.h"
+#include "widgets/label_model.h"
 #include "base/text.h"
 #include "gui/edit_adapter.h"
 #include "gui/frame_adapter.h"

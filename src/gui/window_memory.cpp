@@ -2,10 +2,10 @@
 
 #include <optional>
 
-#include "app/platform.h"
+#include "widgets/platform.h"
 #include "app/program.h"
-#include "app/ui/main_window_controls.h"
-#include "app/ui/ui_models.h"
+#include "presenters/main_window_controls.h"
+#include "widgets/ui_models.h"
 #include "base/ini.h"
 #include "base/numbers.h"
 #include "settings/settings_file.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ui/ui_window.h"
+#include "widgets/ui_window.h"
 #include "gui/control_adapter.h"
 #include "gui/layout_hints.h"
 #include "gui/window_layout.h"

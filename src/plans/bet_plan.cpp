@@ -3,13 +3,13 @@
 #include <cmath>
 #include <optional>
 
-#include "app/platform.h"
-#include "app/ui/button_model.h"
-#include "app/ui/combo_model.h"
-#include "app/ui/edit_model.h"
-#include "app/ui/report_list_model.h"
-#include "app/ui/ui_registry.h"
-#include "app/ui/ui_window.h"
+#include "widgets/platform.h"
+#include "widgets/button_model.h"
+#include "widgets/combo_model.h"
+#include "widgets/edit_model.h"
+#include "widgets/report_list_model.h"
+#include "widgets/ui_registry.h"
+#include "widgets/ui_window.h"
 #include "base/numbers.h"
 
 namespace pk {

@@ -5,8 +5,8 @@
 #include <mutex>
 
 #include "acquire/web_answer.h"
-#include "app/ui/colour.h"
-#include "app/ui/ui_models.h"
+#include "widgets/colour.h"
+#include "widgets/ui_models.h"
 #include "base/numbers.h"
 #include "base/page_fetcher.h"
 #include "base/text.h"

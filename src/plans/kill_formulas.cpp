@@ -7,10 +7,10 @@
 #include <optional>
 #include <vector>
 
-#include "app/ui/colour.h"
-#include "app/ui/grid_model.h"
-#include "app/ui/ui_registry.h"
-#include "app/ui/ui_window.h"
+#include "widgets/colour.h"
+#include "widgets/grid_model.h"
+#include "widgets/ui_registry.h"
+#include "widgets/ui_window.h"
 #include "base/numbers.h"
 #include "base/text.h"
 #include "plans/plan_tracker.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/ui/grid_model.h"
+#include "widgets/grid_model.h"
 #include "base/numbers.h"
 
 namespace pk {

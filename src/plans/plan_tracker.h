@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "app/records.h"
+#include "model/records.h"
 
 namespace pk {
 

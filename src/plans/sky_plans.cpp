@@ -5,10 +5,10 @@
 #include <string_view>
 
 #include "app/companion_library.h"
-#include "app/ui/colour.h"
-#include "app/ui/grid_model.h"
-#include "app/ui/ui_registry.h"
-#include "app/ui/ui_window.h"
+#include "widgets/colour.h"
+#include "widgets/grid_model.h"
+#include "widgets/ui_registry.h"
+#include "widgets/ui_window.h"
 #include "base/numbers.h"
 #include "base/text.h"
 #include "plans/code_text.h"

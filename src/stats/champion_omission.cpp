@@ -1,8 +1,8 @@
 #include "stats/champion_omission.h"
 
-#include "app/draw_history.h"
-#include "app/ui/main_window_controls.h"
-#include "app/ui/ui_models.h"
+#include "model/draw_history.h"
+#include "presenters/main_window_controls.h"
+#include "widgets/ui_models.h"
 #include "base/numbers.h"
 #include "stats/stored_extreme.h"
 

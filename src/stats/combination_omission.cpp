@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <string>
 
-#include "app/draw_history.h"
-#include "app/ui/main_window_controls.h"
-#include "app/ui/ui_models.h"
+#include "model/draw_history.h"
+#include "presenters/main_window_controls.h"
+#include "widgets/ui_models.h"
 #include "base/numbers.h"
 #include "base/text.h"
 #include "stats/champion_omission.h"
 #include "stats/recommendations.h"
-#include "stats/sort_report_list.h"
+#include "presenters/sort_report_list.h"
 #include "stats/stored_extreme.h"
 #include "store/table_keys.h"
 

@@ -10,14 +10,14 @@
 #include <random>
 #include <vector>
 
-#include "app/platform.h"
-#include "app/ui/main_window_controls.h"
-#include "app/ui/ui_models.h"
+#include "widgets/platform.h"
+#include "presenters/main_window_controls.h"
+#include "widgets/ui_models.h"
 #include "base/files.h"
 #include "base/gbk.h"
 #include "base/numbers.h"
 #include "base/time.h"
-#include "stats/log_window.h"
+#include "presenters/log_window.h"
 
 #if __has_include(<unistd.h>)
 #include <unistd.h>

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "app/companion_library.h"
-#include "app/draw_history.h"
-#include "app/ui/main_window_controls.h"
-#include "app/ui/ui_models.h"
+#include "model/draw_history.h"
+#include "presenters/main_window_controls.h"
+#include "widgets/ui_models.h"
 #include "base/numbers.h"
 #include "base/text.h"
 #include "stats/champion_omission.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "app/ui/colour.h"
-#include "app/ui/main_window_controls.h"
-#include "app/ui/ui_models.h"
+#include "widgets/colour.h"
+#include "presenters/main_window_controls.h"
+#include "widgets/ui_models.h"
 #include "base/numbers.h"
 #include "base/text.h"
 

@@ -1,9 +1,9 @@
 #include "stats/recommendations.h"
 
-#include "app/ui/main_window_controls.h"
-#include "app/ui/ui_models.h"
+#include "presenters/main_window_controls.h"
+#include "widgets/ui_models.h"
 #include "base/gbk.h"
-#include "stats/sort_report_list.h"
+#include "presenters/sort_report_list.h"
 
 namespace pk {
 

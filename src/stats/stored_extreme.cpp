@@ -1,7 +1,7 @@
 #include "stats/stored_extreme.h"
 
-#include "app/ui/ui_models.h"
-#include "app/ui/main_window_controls.h"
+#include "widgets/ui_models.h"
+#include "presenters/main_window_controls.h"
 #include "store/draw_store.h"
 #include "store/statements.h"
 

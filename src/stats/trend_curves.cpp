@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "app/ui/main_window_controls.h"
-#include "app/ui/ui_models.h"
+#include "presenters/main_window_controls.h"
+#include "widgets/ui_models.h"
 #include "base/numbers.h"
 
 namespace pk {

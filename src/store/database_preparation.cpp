@@ -4,7 +4,7 @@
 #include <fstream>
 #include <system_error>
 
-#include "app/platform.h"
+#include "widgets/platform.h"
 #include "base/ini.h"
 #include "store/embedded_archive.h"
 #include "store/store_files.h"

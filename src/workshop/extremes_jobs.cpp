@@ -5,9 +5,9 @@
 #include <optional>
 #include <thread>
 
-#include "app/platform.h"
+#include "widgets/platform.h"
 #include "app/program.h"
-#include "app/ui/ui_models.h"
+#include "widgets/ui_models.h"
 #include "base/ini.h"
 #include "base/numbers.h"
 #include "base/page_fetcher.h"
@@ -19,7 +19,7 @@
 #include "store/store_reads.h"
 #include "store/table_keys.h"
 #include "workshop/combination_extremes.h"
-#include "workshop/extremes_window.h"
+#include "presenters/extremes_window.h"
 #include "workshop/kill_rule_extremes.h"
 #include "workshop/trend_extremes.h"
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "app/companion_library.h"
-#include "app/platform.h"
+#include "widgets/platform.h"
 #include "app/program.h"
-#include "app/ui/ui_models.h"
+#include "widgets/ui_models.h"
 #include "base/numbers.h"
 #include "base/text.h"
 #include "base/time.h"
@@ -17,7 +17,7 @@
 #include "store/record_set.h"
 #include "store/statements.h"
 #include "store/store_reads.h"
-#include "workshop/extremes_window.h"
+#include "presenters/extremes_window.h"
 
 namespace pk {
 

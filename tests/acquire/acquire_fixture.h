@@ -13,8 +13,8 @@
 
 #include "acquire/draw_intake.h"
 #include "app/program.h"
-#include "app/recording_platform.h"
-#include "app/ui/ui_models.h"
+#include "widgets/recording_platform.h"
+#include "widgets/ui_models.h"
 #include "support/temp_home.h"
 
 namespace pk::test {

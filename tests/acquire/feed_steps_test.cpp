@@ -11,7 +11,7 @@
 #include "acquire/draw_intake.h"
 #include "acquire/live_feed.h"
 #include "app/analysis_pass.h"
-#include "stats/log_window.h"
+#include "presenters/log_window.h"
 #include "stats/stats_test_support.h"
 #include "store/table_keys.h"
 

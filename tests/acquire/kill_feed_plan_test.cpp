@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "acquire_fixture.h"
-#include "app/ui/colour.h"
+#include "widgets/colour.h"
 #include "page_server.h"
 #include "plans/kill_feed_plan.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "acquire/help_window.h"
+#include "presenters/help_window.h"
 #include "acquire/online_bulletin.h"
 #include "acquire_fixture.h"
 #include "page_server.h"

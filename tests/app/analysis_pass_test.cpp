@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "app/analysis_pass.h"
-#include "app/recording_platform.h"
+#include "widgets/recording_platform.h"
 #include "support/temp_home.h"
-#include "app/ui/ui_models.h"
+#include "widgets/ui_models.h"
 
 namespace pk {
 namespace {

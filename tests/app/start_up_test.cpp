@@ -13,13 +13,13 @@
 #include <string>
 
 #include "app/analysis_pass.h"
-#include "app/draw_history.h"
-#include "app/main_window_behaviour.h"
+#include "model/draw_history.h"
+#include "presenters/main_window_behaviour.h"
 #include "app/program.h"
-#include "app/recording_platform.h"
+#include "widgets/recording_platform.h"
 #include "app/start_up.h"
-#include "app/ui/main_window_controls.h"
-#include "app/ui/ui_models.h"
+#include "presenters/main_window_controls.h"
+#include "widgets/ui_models.h"
 #include "app/version.h"
 #include "base/ini.h"
 #include "base/web_sources.h"

@@ -11,9 +11,9 @@
 
 #include "../acquire/acquire_fixture.h"
 #include "app/program.h"
-#include "app/recording_platform.h"
-#include "app/ui/ui_models.h"
-#include "app/draw_history.h"
+#include "widgets/recording_platform.h"
+#include "widgets/ui_models.h"
+#include "model/draw_history.h"
 #include "base/ini.h"
 #include "base/text.h"
 #include "base/web_sources.h"

@@ -16,7 +16,7 @@
 #include <sstream>
 
 #include "../e2e/e2e_fixture.h"
-#include "app/ui/ui_dump.h"
+#include "widgets/ui_dump.h"
 #include "pk10sim/draw_stream.h"
 #include "store/statement_log.h"
 #include "support/cli_process.h"

@@ -13,7 +13,7 @@
 #include <QTextDocument>
 #include <thread>
 
-#include "app/ui/ui_models.h"
+#include "widgets/ui_models.h"
 #include "gui/button_adapter.h"
 #include "gui/edit_adapter.h"
 #include "gui/grid_adapter.h"

@@ -22,9 +22,9 @@
 #include <QWindow>
 #include <cstdlib>
 
-#include "app/about_window.h"
-#include "app/recording_platform.h"
-#include "workshop/extremes_window.h"
+#include "presenters/about_window.h"
+#include "widgets/recording_platform.h"
+#include "presenters/extremes_window.h"
 #include "gui/chart_adapter.h"
 #include "gui/empty_pages.h"
 #include "gui/grid_adapter.h"
@@ -36,7 +36,7 @@
 #include "gui/table_export.h"
 #include "gui/text_fit.h"
 #include "gui/window_memory.h"
-#include "settings/lock_window.h"
+#include "presenters/lock_window.h"
 #include "shell_fixture.h"
 
 namespace pk {

@@ -10,7 +10,7 @@
 
 #include "app/program.h"
 #include "app/start_up.h"
-#include "app/ui/main_window_controls.h"
+#include "presenters/main_window_controls.h"
 #include "gui/desktop_startup.h"
 #include "gui/gui_shell.h"
 #include "gui/qt_platform.h"

@@ -14,14 +14,14 @@
 #include <QTest>
 #include <mutex>
 
-#include "app/ui/ui_models.h"
+#include "widgets/ui_models.h"
 #include "gui/report_list_adapter.h"
 #include "gui/qt_text.h"
 #include "stats/extremes_loading.h"
 #include "store/draw_store.h"
 #include "store/statements.h"
 #include "window_test_program.h"
-#include "workshop/extremes_window.h"
+#include "presenters/extremes_window.h"
 
 namespace pk {
 

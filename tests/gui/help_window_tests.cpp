@@ -9,9 +9,9 @@
 #include <QTextEdit>
 #include <QTreeWidget>
 
-#include "acquire/help_window.h"
-#include "app/ui/main_window_controls.h"
-#include "app/ui/ui_models.h"
+#include "presenters/help_window.h"
+#include "presenters/main_window_controls.h"
+#include "widgets/ui_models.h"
 #include "gui/qt_text.h"
 #include "window_test_program.h"
 

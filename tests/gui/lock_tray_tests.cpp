@@ -7,11 +7,11 @@
 #include <QPushButton>
 #include <QWindow>
 
-#include "app/main_window_behaviour.h"
+#include "presenters/main_window_behaviour.h"
 #include "gui/qt_text.h"
 #include "gui/tray_icon_adapter.h"
 #include "gui/window_view.h"
-#include "settings/lock_window.h"
+#include "presenters/lock_window.h"
 #include "shell_fixture.h"
 
 namespace pk {

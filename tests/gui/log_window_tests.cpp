@@ -8,11 +8,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/ui/main_window_controls.h"
-#include "app/ui/ui_models.h"
+#include "presenters/main_window_controls.h"
+#include "widgets/ui_models.h"
 #include "base/gbk.h"
 #include "gui/report_list_adapter.h"
-#include "stats/log_window.h"
+#include "presenters/log_window.h"
 #include "window_test_program.h"
 
 namespace pk {

@@ -8,11 +8,11 @@
 #include <QTest>
 
 #include "app/program.h"
-#include "app/recording_platform.h"
-#include "app/ui/main_window_controls.h"
-#include "app/ui/ui_models.h"
+#include "widgets/recording_platform.h"
+#include "presenters/main_window_controls.h"
+#include "widgets/ui_models.h"
 #include "app/version.h"
-#include "settings/settings_window.h"
+#include "presenters/settings_window.h"
 #include "gui/animation_adapter.h"
 #include "acquire/draw_intake.h"
 #include "gui/grid_adapter.h"

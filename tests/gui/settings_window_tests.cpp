@@ -5,12 +5,12 @@
 #include <QTableView>
 #include <QTest>
 
-#include "app/ui/main_window_controls.h"
-#include "app/ui/ui_models.h"
+#include "presenters/main_window_controls.h"
+#include "widgets/ui_models.h"
 #include "base/ini.h"
 #include "gui/grid_adapter.h"
 #include "settings/settings_file.h"
-#include "settings/settings_window.h"
+#include "presenters/settings_window.h"
 #include "window_test_program.h"
 
 namespace pk {

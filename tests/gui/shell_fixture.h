@@ -11,8 +11,8 @@
 
 #include "app/program.h"
 #include "app/start_up.h"
-#include "app/ui/main_window_controls.h"
-#include "app/ui/ui_models.h"
+#include "presenters/main_window_controls.h"
+#include "widgets/ui_models.h"
 #include "base/ini.h"
 #include "base/web_sources.h"
 #include "gui/desktop_startup.h"

@@ -12,8 +12,8 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "app/about_window.h"
-#include "app/main_window_behaviour.h"
+#include "presenters/about_window.h"
+#include "presenters/main_window_behaviour.h"
 #include "app/start_up.h"
 #include "app/version.h"
 #include "base/page_fetcher.h"

@@ -4,14 +4,14 @@
 #include <QTest>
 
 #include "app/program.h"
-#include "app/recording_platform.h"
-#include "app/ui/main_window_controls.h"
-#include "app/ui/ui_models.h"
+#include "widgets/recording_platform.h"
+#include "presenters/main_window_controls.h"
+#include "widgets/ui_models.h"
 #include "gui/frame_adapter.h"
 #include "gui/gui_shell.h"
 #include "gui/qt_text.h"
 #include "gui/screenshot.h"
-#include "settings/settings_window.h"
+#include "presenters/settings_window.h"
 
 namespace pk {
 

@@ -10,7 +10,7 @@
 
 #include "app/companion_library.h"
 #include "app/program.h"
-#include "app/recording_platform.h"
+#include "widgets/recording_platform.h"
 #include "base/ini.h"
 #include "base/web_sources.h"
 #include "gui/gui_shell.h"

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "app/draw_history.h"
+#include "model/draw_history.h"
 #include "app/program.h"
-#include "app/recording_platform.h"
-#include "app/ui/ui_models.h"
+#include "widgets/recording_platform.h"
+#include "widgets/ui_models.h"
 
 namespace pk::test {
 

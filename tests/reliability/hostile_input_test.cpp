@@ -15,8 +15,8 @@
 #include "../acquire/page_server.h"
 #include "acquire/live_feed.h"
 #include "app/program.h"
-#include "app/recording_platform.h"
-#include "app/ui/ui_models.h"
+#include "widgets/recording_platform.h"
+#include "widgets/ui_models.h"
 #include "base/ini.h"
 #include "base/web_sources.h"
 #include "plans/kill_feed_plan.h"
@@ -27,7 +27,7 @@
 #include "store/statements.h"
 #include "store/store_files.h"
 #include "support/temp_home.h"
-#include "workshop/extremes_window.h"
+#include "presenters/extremes_window.h"
 
 namespace pk {
 namespace {

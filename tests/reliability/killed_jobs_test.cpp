@@ -14,7 +14,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/recording_platform.h"
+#include "widgets/recording_platform.h"
 #include "base/ini.h"
 #include "base/numbers.h"
 #include "base/web_sources.h"

@@ -26,7 +26,7 @@
 #include "store/statements.h"
 #include "store/store_files.h"
 #include "support/temp_home.h"
-#include "workshop/extremes_window.h"
+#include "presenters/extremes_window.h"
 #include "support/staged_periods.h"
 
 namespace pk {

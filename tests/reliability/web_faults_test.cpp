@@ -16,7 +16,7 @@
 #include "store/draw_store.h"
 #include "store/statements.h"
 #include "store/store_files.h"
-#include "workshop/extremes_window.h"
+#include "presenters/extremes_window.h"
 #include "support/staged_periods.h"
 
 namespace pk {

@@ -8,7 +8,7 @@
 
 #include "base/gbk.h"
 #include "stats/event_log.h"
-#include "stats/log_window.h"
+#include "presenters/log_window.h"
 #include "stats_test_support.h"
 
 namespace pk {

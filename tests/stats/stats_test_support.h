@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "app/draw_history.h"
+#include "model/draw_history.h"
 #include "app/program.h"
-#include "app/recording_platform.h"
-#include "app/ui/main_window_controls.h"
-#include "app/ui/ui_models.h"
+#include "widgets/recording_platform.h"
+#include "presenters/main_window_controls.h"
+#include "widgets/ui_models.h"
 #include "base/numbers.h"
 #include "store/cipher_database.h"
 #include "store/draw_store.h"

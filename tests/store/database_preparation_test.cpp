@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "app/recording_platform.h"
+#include "widgets/recording_platform.h"
 #include "base/ini.h"
 #include "store/zip_file.h"
 #include "temp_folder.h"

@@ -2,7 +2,7 @@
 // password and holds every table with every key in its stored order.
 #include <gtest/gtest.h>
 
-#include "app/recording_platform.h"
+#include "widgets/recording_platform.h"
 #include "base/ini.h"
 #include "base/text.h"
 #include "stats/champion_omission.h"

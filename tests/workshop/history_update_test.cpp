@@ -10,8 +10,8 @@
 
 #include "app/companion_library.h"
 #include "app/program.h"
-#include "app/recording_platform.h"
-#include "app/ui/ui_models.h"
+#include "widgets/recording_platform.h"
+#include "widgets/ui_models.h"
 #include "base/ini.h"
 #include "base/numbers.h"
 #include "base/web_sources.h"
@@ -19,7 +19,7 @@
 #include "store/draw_store.h"
 #include "store/statements.h"
 #include "store/store_files.h"
-#include "workshop/extremes_window.h"
+#include "presenters/extremes_window.h"
 #include "support/staged_periods.h"
 
 namespace pk {
