@@ -2,8 +2,8 @@
 
 #include "acquire/auto_mode.h"
 #include "acquire/day_fetch.h"
-#include "acquire_fixture.h"
-#include "page_server.h"
+#include "support/acquire_fixture.h"
+#include "support/page_server.h"
 
 namespace pk {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "acquire/day_fetch.h"
-#include "acquire_fixture.h"
+#include "support/acquire_fixture.h"
 
 namespace pk {
 namespace {

@@ -8,7 +8,7 @@
 #include <thread>
 #include <memory>
 
-#include "../e2e/e2e_fixture.h"
+#include "support/sim_fixture.h"
 #include "acquire/online_bulletin.h"
 #include "companion_client/companion_library.h"
 #include "base/numbers.h"

@@ -19,28 +19,10 @@
 #include "store/draw_store.h"
 #include "store/statement_log.h"
 #include "store/store_files.h"
+#include "support/temp_home.h"
 
 namespace pk::test {
 
-class TempFolder {
- public:
-  TempFolder() {
-    std::random_device random;
-    path_ = std::filesystem::temp_directory_path() / ("pkcalc-stats-" + std::to_string(random()) + std::to_string(random()));
-    std::filesystem::create_directories(path_);
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-
-  std::string Path() const { return path_.string(); }
-
- private:
-  std::filesystem::path path_;
-};
 
 // Writes date.dat into home, encrypted with its password, from an SQL script.
 inline void WriteExtremesStore(const std::string& home, const std::string& script) {
@@ -72,7 +54,7 @@ inline std::array<std::string, 10> RandomOrder(std::mt19937& random) {
 }
 
 struct StatsTest : testing::Test {
-  TempFolder home;
+  TempHome home;
   RecordingPlatform platform;
   Program program{platform, home.Path()};
   int nextPeriod = 500001;

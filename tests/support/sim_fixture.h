@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "../acquire/acquire_fixture.h"
+#include "support/acquire_fixture.h"
 #include "app/program.h"
 #include "widgets/recording_platform.h"
 #include "widgets/ui_models.h"
