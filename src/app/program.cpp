@@ -1,5 +1,7 @@
 #include "app/program.h"
 
+#include <filesystem>
+
 #include "acquire/auto_mode.h"
 #include "acquire/day_fetch.h"
 #include "presenters/help_window.h"
@@ -25,6 +27,10 @@
 
 namespace pk {
 
+std::string JobErrorLogPath(const std::string& home) {
+  return home.empty() ? std::string() : (std::filesystem::path(home) / "log" / "errors.txt").string();
+}
+
 Program::Program(Platform& platform_, std::string home_)
     : platform(platform_),
       home(std::move(home_)),
@@ -39,6 +45,8 @@ Program::Program(Platform& platform_, std::string home_)
             ui_->Window(kMainWindow).Get<StatusBarModel>("状态条1").SetPartText(0, message);
           },
           [this](const std::string& message) { platform.ShowMessage(message, "", MessageButtons::Ok); })) {
+  // A job that fails on a worker is told on standard error and in log/errors.txt.
+  workers.SetErrorSink(LogErrorsTo(JobErrorLogPath(home)));
   CreateMainWindow(*ui_);
   ConnectBetPlan(*this);
   SetUpRecommendationBox(*this);

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "acquire/worker_threads.h"
+#include "base/job_runner.h"
 #include "model/records.h"
 #include "base/web_sources.h"
 
@@ -74,7 +74,7 @@ struct Program {
   } dayFetchRun;
   // The worker threads of the jobs (feed steps, passes after the bulletin feed, the day
   // fetch, the kill feed refresh); the destructor waits for all of them.
-  WorkerThreads workers;
+  JobRunner workers;
 
  private:
   std::unique_ptr<UiRegistry> ui_;
@@ -82,5 +82,8 @@ struct Program {
   std::unique_ptr<CompanionLibrary> companion_;
   std::unique_ptr<ExtremesWorkshop> extremesWorkshop_;
 };
+
+// Where the jobs of a program with this data folder log their errors (empty without one).
+std::string JobErrorLogPath(const std::string& home);
 
 }  // namespace pk

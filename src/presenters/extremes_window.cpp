@@ -81,6 +81,7 @@ ExtremesWorkshop::ExtremesWorkshop(Program& program)
     : program_(program),
       window_(program.ui().HasWindow(kExtremesWindow) ? program.ui().Window(kExtremesWindow)
                                                        : CreateExtremesWindow(program.ui())) {
+  jobs_.SetErrorSink(LogErrorsTo(JobErrorLogPath(program.home)));
   Button(window_, "按钮_开始演算").OnClick([this] { StartComputation(); });
   Button(window_, "按钮_演算极限更新").OnClick([this] { StartHistoryUpdate(); });
   window_.OnMenu("手动更新", [this] { ManualUpdate(); });
@@ -115,21 +116,6 @@ bool ExtremesWorkshop::Open() {
   return true;
 }
 
-void ExtremesWorkshop::Launch(std::function<void(std::stop_token)> job) {
-  std::lock_guard lock(jobsMutex_);
-  std::erase_if(jobs_, [](Job& done) {
-    if (!done.ended->load()) return false;
-    done.thread.join();  // it has returned: no wait
-    return true;
-  });
-  auto ended = std::make_shared<std::atomic<bool>>(false);
-  jobs_.push_back({ended, std::jthread([ended, job = std::move(job)](std::stop_token stop) {
-                     job(stop);
-                     ended->store(true);
-                     ended->notify_all();
-                   })});
-}
-
 void ExtremesWorkshop::StartComputation() {
   std::vector<std::string> tables;
   for (const ExtremesKind& kind : ExtremesKinds())
@@ -157,7 +143,7 @@ void ExtremesWorkshop::StartComputation() {
   state_.computedOnSnapshot = false;
   state_.snapshotReplaced = false;
   for (size_t id = 0; id < tables.size(); ++id) {
-    Launch([this, id, run, table = tables[id]](std::stop_token stop) {
+    jobs_.Start([this, id, run, table = tables[id]](std::stop_token stop) {
       RunExtremesJob(*this, static_cast<int>(id), run, table, stop);
     });
   }
@@ -169,7 +155,7 @@ void ExtremesWorkshop::StartHistoryUpdate() {
   // The job reads the last stored period itself once it holds DrawLock, after any update or
   // trim before it.
   const uint64_t run = ++state_.updateRun;
-  Launch([this, run](std::stop_token stop) { RunHistoryUpdate(*this, run, stop); });
+  jobs_.Start([this, run](std::stop_token stop) { RunHistoryUpdate(*this, run, stop); });
 }
 
 void ExtremesWorkshop::ManualUpdate() {
@@ -196,27 +182,9 @@ bool ExtremesWorkshop::CloseRequested() {
   return true;
 }
 
-void ExtremesWorkshop::StopJobs() {
-  std::lock_guard lock(jobsMutex_);
-  for (auto it = jobs_.rbegin(); it != jobs_.rend(); ++it) it->thread.request_stop();
-}
+void ExtremesWorkshop::StopJobs() { jobs_.RequestStop(); }
 
-void ExtremesWorkshop::WaitForJobs() {
-  // The jobs stay listed while they run, so that StopJobs still reaches them meanwhile.
-  for (;;) {
-    std::shared_ptr<std::atomic<bool>> running;
-    {
-      std::lock_guard lock(jobsMutex_);
-      for (const Job& job : jobs_)
-        if (!job.ended->load()) running = job.ended;
-    }
-    if (!running) break;
-    running->wait(false);
-  }
-  std::lock_guard lock(jobsMutex_);
-  for (Job& job : jobs_) job.thread.join();
-  jobs_.clear();
-}
+void ExtremesWorkshop::WaitForJobs() { jobs_.WaitIdle(); }
 
 void ExtremesWorkshop::TickAnimation() {
   LabelModel& label = Label(window_, "透明标签1");
