@@ -2,10 +2,11 @@
 
 #include <filesystem>
 
-#include "acquire/auto_mode.h"
-#include "acquire/day_fetch.h"
+#include "app/auto_mode_control.h"
+#include "app/day_fetch_job.h"
+#include "presenters/acquire_view.h"
 #include "presenters/help_window.h"
-#include "acquire/online_bulletin.h"
+#include "app/bulletin_reads.h"
 #include "presenters/about_window.h"
 #include "app/companion_library.h"
 #include "presenters/main_window_behaviour.h"
@@ -48,6 +49,7 @@ Program::Program(Platform& platform_, std::string home_)
   // A job that fails on a worker is told on standard error and in log/errors.txt.
   workers.SetErrorSink(LogErrorsTo(JobErrorLogPath(home)));
   CreateMainWindow(*ui_);
+  acquireView_ = std::make_unique<AcquireView>(ui_->Window(kMainWindow));
   ConnectBetPlan(*this);
   SetUpRecommendationBox(*this);
   SetUpLogWindow(*this);

@@ -21,6 +21,7 @@ class DrawStore;
 class StatementLog;
 class CompanionLibrary;
 class ExtremesWorkshop;
+struct AcquireView;
 
 enum class PassMode : int { Incremental = 0, Full = 1 };
 
@@ -47,6 +48,8 @@ struct Program {
   StatementLog& statements() { return *statements_; }
   // The companion library sim/libqelmora.so under the program folder, loaded on its first call.
   CompanionLibrary& companion() { return *companion_; }
+  // The main window's acquisition controls (results box, status bar, countdown, ...).
+  AcquireView& acquireView() { return *acquireView_; }
   // The extremes window's workshop, one for the run; ended (its jobs stopped and joined)
   // before the records it works on.
   ExtremesWorkshop& extremesWorkshop() { return *extremesWorkshop_; }
@@ -81,6 +84,7 @@ struct Program {
   std::unique_ptr<StatementLog> statements_;
   std::unique_ptr<CompanionLibrary> companion_;
   std::unique_ptr<ExtremesWorkshop> extremesWorkshop_;
+  std::unique_ptr<AcquireView> acquireView_;
 };
 
 // Where the jobs of a program with this data folder log their errors (empty without one).

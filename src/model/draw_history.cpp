@@ -48,23 +48,28 @@ void AppendTrendHits(TrendPlanData& trend, const std::string& championDigit) {
   }
 }
 
-void CompleteNewestRow(Program& program) {
-  DrawHistory& history = program.history;
+void CompleteNewestRow(const HistoryRecords& records) {
+  DrawHistory& history = records.history;
   DrawRecord& row = history.back();
   row[kChampionDigitColumn] = LastChar(row[kChampionColumn]);
   if (history.size() >= 2) {
     const DrawRecord& previous = history[history.size() - 2];
     row[kPrevPositionColumn] = PreviousPosition(previous, row);
-    program.plans.ChampionGapSeries.push_back(
-        ChampionGap(NumberOf(previous[kChampionColumn]), NumberOf(row[kChampionColumn])));
+    records.championGaps.push_back(ChampionGap(NumberOf(previous[kChampionColumn]), NumberOf(row[kChampionColumn])));
   }
-  AppendTrendHits(program.trend, row[kChampionDigitColumn]);
+  AppendTrendHits(records.trend, row[kChampionDigitColumn]);
 }
 
-void ResetHistory(Program& program) {
-  program.history.clear();
-  program.stats.DrawCount = 0;
-  for (auto& table : program.trend.HitTables) table.cells.clear();
+HistoryRecords HistoryRecordsOf(Program& program) {
+  return {program.history, program.stats, program.plans.ChampionGapSeries, program.trend};
+}
+
+void ResetHistory(Program& program) { ResetHistory(HistoryRecordsOf(program)); }
+
+void ResetHistory(const HistoryRecords& records) {
+  records.history.clear();
+  records.stats.DrawCount = 0;
+  for (auto& table : records.trend.HitTables) table.cells.clear();
 }
 
 void LoadDay(Program& program, const std::vector<std::string>& fields) {
@@ -76,7 +81,7 @@ void LoadDay(Program& program, const std::vector<std::string>& fields) {
     DrawRecord row;
     for (int c = 0; c < 13; ++c) row.cells[c] = fields[r * 13 + c];
     program.history.push_back(std::move(row));
-    CompleteNewestRow(program);
+    CompleteNewestRow(HistoryRecordsOf(program));
   }
   if (rows == 0) return;
   const DrawRecord& newest = program.history.back();
@@ -86,14 +91,18 @@ void LoadDay(Program& program, const std::vector<std::string>& fields) {
 }
 
 void AppendDraw(Program& program, const std::array<std::string, 10>& numbers, const std::string& period) {
+  AppendDraw(HistoryRecordsOf(program), numbers, period);
+}
+
+void AppendDraw(const HistoryRecords& records, const std::array<std::string, 10>& numbers, const std::string& period) {
   DrawRecord row;
   for (int c = 1; c <= 10; ++c) row[c] = numbers[c - 1];
   row[kPeriodColumn] = period;
-  program.history.push_back(std::move(row));
-  program.stats.DrawCount = static_cast<int32_t>(program.history.size());
-  CompleteNewestRow(program);
-  program.stats.LatestChampion.Set(program.history.back()[kChampionColumn]);
-  program.stats.LatestPeriod = period;
+  records.history.push_back(std::move(row));
+  records.stats.DrawCount = static_cast<int32_t>(records.history.size());
+  CompleteNewestRow(records);
+  records.stats.LatestChampion.Set(records.history.back()[kChampionColumn]);
+  records.stats.LatestPeriod = period;
 }
 
 std::string ResultLine(const DrawRecord& row) {

@@ -9,8 +9,19 @@ namespace pk {
 
 struct Program;
 
+// The records a change of the draw history touches: the history, its header fields (newest
+// period and champion, draw count), the champion gap series and the trend hit tables.
+struct HistoryRecords {
+  DrawHistory& history;
+  StatsState& stats;
+  std::vector<int32_t>& championGaps;
+  TrendPlanData& trend;
+};
+HistoryRecords HistoryRecordsOf(Program& program);
+
 // Empties the history, sets the draw count to 0 and empties the three trend hit tables.
 void ResetHistory(Program& program);
+void ResetHistory(const HistoryRecords& records);
 
 // Builds the history from a flat list of texts, 13 per draw (an incomplete tail is
 // dropped): completes every row, fills the hit tables and the champion gap series, and
@@ -19,6 +30,7 @@ void LoadDay(Program& program, const std::vector<std::string>& fields);
 
 // Appends one draw (ten number texts and its period) and completes it.
 void AppendDraw(Program& program, const std::array<std::string, 10>& numbers, const std::string& period);
+void AppendDraw(const HistoryRecords& records, const std::array<std::string, 10>& numbers, const std::string& period);
 
 // The index of the first draw a running count has not taken in yet, given how many it
 // has: the draws from there to the newest are the ones appended since its last pass.
@@ -29,7 +41,7 @@ std::string ResultLine(const DrawRecord& row);
 
 // Champion digit, previous position, hit tables and gap of the newest row (rows before it
 // are already complete). Used by the loaders and the live feeds.
-void CompleteNewestRow(Program& program);
+void CompleteNewestRow(const HistoryRecords& records);
 
 // The hit value row of the trend tables for one champion digit.
 void AppendTrendHits(TrendPlanData& trend, const std::string& championDigit);

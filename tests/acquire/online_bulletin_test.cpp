@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "presenters/help_window.h"
-#include "acquire/online_bulletin.h"
+#include "app/bulletin_reads.h"
 #include "acquire_fixture.h"
 #include "page_server.h"
 

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "../e2e/e2e_fixture.h"
-#include "acquire/online_bulletin.h"
+#include "app/bulletin_reads.h"
 #include "app/companion_library.h"
 #include "base/numbers.h"
 #include "base/page_fetcher.h"
