@@ -26,7 +26,7 @@ void TraceAsBulletinPage(DrawHistory& history) {
 
 }  // namespace
 
-void TakeInDraw(const HistoryRecords& records, const IncomingDraw& draw, PositionTrace trace, DrawsTaken& taken) {
+void TakeInDraw(Records& records, const IncomingDraw& draw, PositionTrace trace, DrawsTaken& taken) {
   AppendDraw(records, draw.numbers, draw.period);
   if (trace == PositionTrace::BulletinPage) TraceAsBulletinPage(records.history);
   taken.resultLines.push_back(ResultLine(records.history.back()));
@@ -61,10 +61,10 @@ std::optional<std::array<int, 10>> NewestCarOrder(const DrawHistory& history) {
   return cars;
 }
 
-std::optional<DrawsTaken> RebuildHistory(const HistoryRecords& records, const std::vector<IncomingDraw>& draws) {
+std::optional<DrawsTaken> RebuildHistory(Records& records, const std::vector<IncomingDraw>& draws) {
   if (draws.empty()) return std::nullopt;
   ResetHistory(records);
-  records.championGaps.clear();
+  records.plans.ChampionGapSeries.clear();
   records.history.reserve(draws.size());
   DrawsTaken taken;
   taken.rebuilt = true;
@@ -73,7 +73,7 @@ std::optional<DrawsTaken> RebuildHistory(const HistoryRecords& records, const st
   return taken;
 }
 
-DrawsTaken AppendDraws(const HistoryRecords& records, const std::vector<IncomingDraw>& draws, PositionTrace trace) {
+DrawsTaken AppendDraws(Records& records, const std::vector<IncomingDraw>& draws, PositionTrace trace) {
   DrawsTaken taken;
   for (const IncomingDraw& draw : draws) TakeInDraw(records, draw, trace, taken);
   taken.lineDown = true;
@@ -81,7 +81,7 @@ DrawsTaken AppendDraws(const HistoryRecords& records, const std::vector<Incoming
   return taken;
 }
 
-std::optional<DrawsTaken> AppendDayAnswerAfter(const HistoryRecords& records, std::string_view answer) {
+std::optional<DrawsTaken> AppendDayAnswerAfter(Records& records, std::string_view answer) {
   const std::vector<IncomingDraw> draws = DayAnswerDraws(answer);
   const double newest = TextToNumber(records.stats.LatestPeriod);
   auto at = std::find_if(draws.begin(), draws.end(),

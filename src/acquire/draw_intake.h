@@ -35,7 +35,7 @@ struct DrawsTaken {
 
 // The one way a draw enters the history: appended and completed, its result line added
 // to `taken`.
-void TakeInDraw(const HistoryRecords& records, const IncomingDraw& draw, PositionTrace trace, DrawsTaken& taken);
+void TakeInDraw(Records& records, const IncomingDraw& draw, PositionTrace trace, DrawsTaken& taken);
 
 // The draws of the companion library's day answer (13 blank-separated fields per draw,
 // oldest first); an incomplete tail is left out, and so is a draw repeating the period
@@ -44,16 +44,16 @@ std::vector<IncomingDraw> DayAnswerDraws(std::string_view answer);
 
 // Rebuilds the history from these draws: the results box shows their lines scrolled to
 // the end. Nothing (and nothing changed) when there are none.
-std::optional<DrawsTaken> RebuildHistory(const HistoryRecords& records, const std::vector<IncomingDraw>& draws);
+std::optional<DrawsTaken> RebuildHistory(Records& records, const std::vector<IncomingDraw>& draws);
 
 // Appends the draws in order; the results box scrolls one line down after them and the
 // newest order is shown (also when none came: the catch-up shows it either way).
-DrawsTaken AppendDraws(const HistoryRecords& records, const std::vector<IncomingDraw>& draws, PositionTrace trace);
+DrawsTaken AppendDraws(Records& records, const std::vector<IncomingDraw>& draws, PositionTrace trace);
 
 // The draws of a day answer that follow the newest held one, appended in order; stops at
 // the first that does not continue the history. Nothing when the answer does not hold the
 // newest period (the history cannot be continued from it).
-std::optional<DrawsTaken> AppendDayAnswerAfter(const HistoryRecords& records, std::string_view answer);
+std::optional<DrawsTaken> AppendDayAnswerAfter(Records& records, std::string_view answer);
 
 // The cars of the newest draw in position order (a malformed cell shows car 1), nothing
 // while the history is empty.

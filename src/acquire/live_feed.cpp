@@ -107,7 +107,7 @@ BulletinPage FetchBulletinPage(const std::string& bulletinBase) {
   return {ReplaceAll(ReplaceAll(body, "\t", ""), " ", ""), HeaderDateText(headers)};
 }
 
-std::optional<CaughtUp> CatchUp(const HistoryRecords& records, std::string_view page) {
+std::optional<CaughtUp> CatchUp(Records& records, std::string_view page) {
   const std::optional<std::vector<std::string>> rows = BulletinRowsAfter(page, records.stats.LatestPeriod);
   if (!rows) return std::nullopt;
   CaughtUp caught;

@@ -71,6 +71,6 @@ struct CaughtUp {
   DrawsTaken taken;
   bool gapRemains = false;
 };
-std::optional<CaughtUp> CatchUp(const HistoryRecords& records, std::string_view page);
+std::optional<CaughtUp> CatchUp(Records& records, std::string_view page);
 
 }  // namespace pk

@@ -126,7 +126,7 @@ void RecoverGap(Program& program) {
   const std::string answer = program.companion().GetOldDate2();
   if (!IsValidDayAnswer(answer)) return;  // the pages are down as well: the next step tries again
   AcquireView& view = program.acquireView();
-  if (const std::optional<DrawsTaken> taken = AppendDayAnswerAfter(HistoryRecordsOf(program), answer)) {
+  if (const std::optional<DrawsTaken> taken = AppendDayAnswerAfter(program, answer)) {
     if (taken->resultLines.empty()) return;
     view.ShowDrawsTaken(*taken);
     RunIncremental(program);

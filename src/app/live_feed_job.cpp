@@ -31,7 +31,7 @@ bool CatchUpFromBulletin(Program& program) {
   if (!view.championChoice.Checked()) return false;
   const BulletinPage page = FetchBulletinPage(program.sources.bulletin);
   TakeServerTime(program, page.dateText);
-  const std::optional<CaughtUp> caught = CatchUp(HistoryRecordsOf(program), page.text);
+  const std::optional<CaughtUp> caught = CatchUp(program, page.text);
   if (!caught) return false;
   view.ShowDrawsTaken(caught->taken);
   // The pass runs on a worker of its own; it waits for the draw lock that this step
@@ -46,7 +46,7 @@ void LiveFeedStep(Program& program) {
   const FeedAnswer answer = ReadFeedAnswer(FetchLatestDraw(program.sources.drawService));
   if (answer.complete) TakeServerTime(program, answer.dateText);
   if (answer.draw && ContinuesHistory(program.stats, *answer.draw)) {
-    program.acquireView().ShowDrawsTaken(AppendDraws(HistoryRecordsOf(program), {*answer.draw}, PositionTrace::Champion));
+    program.acquireView().ShowDrawsTaken(AppendDraws(program, {*answer.draw}, PositionTrace::Champion));
     RunIncremental(program);
     return;
   }
