@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "widgets/platform.h"
+#include "app/companion_library.h"
 #include "app/program.h"
 #include "presenters/main_window_controls.h"
 #include "widgets/ui_models.h"
@@ -17,11 +18,13 @@
 #include "store/store_reads.h"
 #include "workshop/extremes_jobs.h"
 #include "workshop/history_update.h"
+#include "workshop/stoppable_lock.h"
 
 namespace pk {
 
 namespace {
 
+constexpr char kIdleUpdateText[] = "演算极限前，请先更新数据库！";
 constexpr char kIdleHint[] = "选择组合点击开始演算!在完成之前请勿中断演算!";
 constexpr char kAnimationBase[] = "正在演算极限值";
 
@@ -44,7 +47,7 @@ std::string PercentText(double x) {
 UiWindow& CreateExtremesWindow(UiRegistry& registry) {
   UiWindow& window = registry.AddWindow(kExtremesWindow, "演算极限");
   // The history update box.
-  window.Add<LabelModel>("透明标签_更新", "演算极限前，请先更新数据库！");
+  window.Add<LabelModel>("透明标签_更新", kIdleUpdateText);
   window.Add<ButtonModel>("按钮_演算极限更新", ControlKind::Button, "更新");
   window.Add<ProgressBarModel>("进度条_更新数据");
   window.Add<TimerModel>("时钟_更新数据库");
@@ -155,7 +158,68 @@ void ExtremesWorkshop::StartHistoryUpdate() {
   // The job reads the last stored period itself once it holds DrawLock, after any update or
   // trim before it.
   const uint64_t run = ++state_.updateRun;
-  jobs_.Start([this, run](std::stop_token stop) { RunHistoryUpdate(*this, run, stop); });
+  jobs_.Start([this, run](std::stop_token stop) { RunHistoryUpdate(run, stop); });
+}
+
+namespace {
+
+// The staging file cannot take the draws (damaged, locked by another program, disk full).
+constexpr char kStagingNotWritten[] = "开奖数据无法写入数据库，请稍后重新更新！";
+
+// The update's labels and timer back to where they stand when no update runs.
+void EndUpdateLabels(UiWindow& window, const std::string& updateText) {
+  Timer(window, "时钟_更新数据库").SetPeriod(0);
+  Label(window, "透明标签_更新").SetText(updateText);
+  window.Get<ProgressBarModel>("进度条_更新数据").SetValue(0);
+}
+
+}  // namespace
+
+void ExtremesWorkshop::RunHistoryUpdate(uint64_t run, std::stop_token stop) {
+  using End = HistoryUpdateResult::End;
+  StoppableDrawLock lock(program_.drawLock, stop);
+  if (!lock.Held()) {
+    if (state_.updateRun == run) EndUpdateLabels(window_, kIdleUpdateText);
+    return;
+  }
+  TimerModel& progress = Timer(window_, "时钟_更新数据库");
+  const HistoryUpdateSources sources{
+      [this](const std::string& day) { return program_.companion().GetOldDate(day); },
+      [this] { return program_.app.Clock.ServerTime().value_or(program_.platform.ComputerClock()); },
+      [&progress] {
+        if (!progress.Running()) progress.SetPeriod(1);
+      }};
+  const HistoryUpdateResult result = UpdateStagingHistory(staging_.get(), state_, sources, stop);
+  switch (result.end) {
+    case End::Stopped:
+      // A stopped job puts the labels back to idle unless a later update has started.
+      if (state_.updateRun == run) EndUpdateLabels(window_, kIdleUpdateText);
+      return;
+    case End::StagingUnreadable:
+    case End::NotStored:
+      EndUpdateLabels(window_, kIdleUpdateText);
+      program_.platform.ShowMessage(kStagingNotWritten, "", MessageButtons::Ok);
+      return;
+    case End::NoDraws:
+      EndUpdateLabels(window_, kIdleUpdateText);
+      program_.platform.ShowMessage("未找到开奖数据，请稍后再试！", "", MessageButtons::Ok);
+      return;
+    case End::Done:
+      break;
+  }
+  EndUpdateLabels(window_, "已获取完毕！");
+  // A computation started meanwhile waits for the lock behind this update: its button,
+  // animation and hint stay as they are until it has finished.
+  if (Button(window_, "按钮_开始演算").Caption() == "开始演算") {
+    Button(window_, "按钮_开始演算").SetEnabled(true);
+    Timer(window_, "时钟1").SetPeriod(0);
+    Label(window_, "透明标签1").SetText("获取完毕，请演算极限！");
+  }
+  if (!result.refusedPeriods.empty()) {
+    std::string periods;
+    for (const std::string& period : result.refusedPeriods) periods += (periods.empty() ? "" : "、") + period;
+    program_.platform.ShowMessage("以下期号的开奖数据含无效号码，已跳过：" + periods, "", MessageButtons::Ok);
+  }
 }
 
 void ExtremesWorkshop::ManualUpdate() {

@@ -66,6 +66,8 @@ class ExtremesWorkshop {
   DrawStore* extremes() { return extremes_.get(); }
 
  private:
+  // The history update's job: the update under DrawLock, then its outcome in the window.
+  void RunHistoryUpdate(uint64_t run, std::stop_token stop);
 
   Program& program_;
   UiWindow& window_;

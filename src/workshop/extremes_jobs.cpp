@@ -21,6 +21,7 @@
 #include "workshop/combination_extremes.h"
 #include "presenters/extremes_window.h"
 #include "workshop/kill_rule_extremes.h"
+#include "workshop/stoppable_lock.h"
 #include "workshop/trend_extremes.h"
 
 namespace pk {
@@ -29,27 +30,6 @@ namespace {
 
 constexpr char kIdleHint[] = "选择组合点击开始演算!在完成之前请勿中断演算!";
 constexpr char kStagingTable[] = "PK10date";
-
-// DrawLock taken so that a stop request still ends a job that waits for it.
-class StoppableDrawLock {
- public:
-  StoppableDrawLock(DrawLock& lock, std::stop_token stop) : lock_(lock) {
-    for (;;) {
-      if (stop.stop_requested()) return;
-      if (lock_.try_lock()) break;
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    held_ = true;
-  }
-  ~StoppableDrawLock() {
-    if (held_) lock_.unlock();
-  }
-  bool Held() const { return held_; }
-
- private:
-  DrawLock& lock_;
-  bool held_ = false;
-};
 
 ExtremesControl ControlFor(WorkshopState& state, std::stop_token stop) {
   return ExtremesControl{stop, [&state](int64_t done, int64_t total) {
