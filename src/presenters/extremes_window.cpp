@@ -147,7 +147,7 @@ void ExtremesWorkshop::StartComputation() {
   state_.snapshotReplaced = false;
   for (size_t id = 0; id < tables.size(); ++id) {
     jobs_.Start([this, id, run, table = tables[id]](std::stop_token stop) {
-      RunExtremesJob(*this, static_cast<int>(id), run, table, stop);
+      RunComputationJob(static_cast<int>(id), run, table, stop);
     });
   }
 }
@@ -173,7 +173,65 @@ void EndUpdateLabels(UiWindow& window, const std::string& updateText) {
   window.Get<ProgressBarModel>("进度条_更新数据").SetValue(0);
 }
 
+// A table that could not be read: the staging table stays whole for the next computation.
+constexpr char kExtremesUnread[] = "极限数据库无法读取，开奖数据已保留，请稍后重新演算！";
+
+// The computation's controls in their idle state, with `status` in 透明标签2.
+void ShowComputationIdle(UiWindow& window, const std::string& status) {
+  ButtonModel& start = Button(window, "按钮_开始演算");
+  start.SetEnabled(true);
+  start.SetCaption("开始演算");
+  Timer(window, "时钟1").SetPeriod(0);
+  Timer(window, "时钟_进度").SetPeriod(0);
+  Label(window, "透明标签1").SetText(kIdleHint);
+  Label(window, "透明标签2").SetText(status);
+  Label(window, "透明标签3").SetText("");
+  window.Get<ProgressBarModel>("进度条2").SetValue(0);
+}
+
 }  // namespace
+
+void ExtremesWorkshop::RunComputationJob(int jobId, uint64_t run, const std::string& table, std::stop_token stop) {
+  // A stopped job may have touched the timers or labels after the window set them idle.
+  auto stopped = [&] {
+    if (state_.computationRun == run) ShowComputationIdle(window_, "等待开始");
+  };
+  StoppableDrawLock lock(program_.drawLock, stop);
+  if (!lock.Held()) return stopped();
+  LabelModel& status = Label(window_, "透明标签2");
+  const ExtremesJobProgress progress{[this, &status] {
+                                       Timer(window_, "时钟_进度").SetPeriod(300);
+                                       status.SetText("正在读取数据");
+                                     },
+                                     [&status](const std::string& text) { status.SetText(text); }};
+  const ExtremesJobResult result = RunExtremesJob({*staging_, *extremes_}, state_, jobId, table, progress, stop);
+  ReportListModel& list = window_.Get<ReportListModel>("超级列表框1");
+  for (const std::vector<std::string>& row : result.resultRows) list.SetItemTexts(list.InsertItem(), row);
+  if (result.stopped) return stopped();
+  if (result.foundNoDraws) program_.platform.ShowMessage("没有可演算的开奖数据！", "", MessageButtons::Ok);
+  if (result.last) FinishComputationJobs();
+}
+
+void ExtremesWorkshop::FinishComputationJobs() {
+  ShowComputationIdle(window_, "演算结束！");
+  switch (FinishComputation(*staging_, state_)) {
+    case FinishStep::NothingComputed:
+      return;
+    case FinishStep::TableUnread:
+      program_.platform.ShowMessage(kExtremesUnread, "", MessageButtons::Ok);
+      return;
+    case FinishStep::Done:
+      break;
+  }
+  if (Button(window_, "选择框_完成后关机").Checked()) {
+    program_.platform.ShutDownComputer();
+    program_.platform.EndProgram();
+    return;
+  }
+  program_.platform.ShowMessage("演算结束，请查看记录框中是否有未更新的极限请右击手动更新！", "", MessageButtons::Ok);
+  RecordLastUpdate(program_.app.Clock, program_.sources.webTime, [this] { return program_.platform.ComputerClock(); },
+                   program_.home);
+}
 
 void ExtremesWorkshop::RunHistoryUpdate(uint64_t run, std::stop_token stop) {
   using End = HistoryUpdateResult::End;

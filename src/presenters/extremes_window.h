@@ -66,6 +66,10 @@ class ExtremesWorkshop {
   DrawStore* extremes() { return extremes_.get(); }
 
  private:
+  // A computation's job for one table: the computation under DrawLock, its result rows
+  // and, for the last job, the finish in the window.
+  void RunComputationJob(int jobId, uint64_t run, const std::string& table, std::stop_token stop);
+  void FinishComputationJobs();
   // The history update's job: the update under DrawLock, then its outcome in the window.
   void RunHistoryUpdate(uint64_t run, std::stop_token stop);
 
