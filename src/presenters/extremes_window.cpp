@@ -11,6 +11,7 @@
 #include "widgets/ui_models.h"
 #include "base/gbk.h"
 #include "base/numbers.h"
+#include "settings/settings_file.h"
 #include "store/draw_store.h"
 #include "store/record_set.h"
 #include "store/staging_file.h"
@@ -230,7 +231,7 @@ void ExtremesWorkshop::FinishComputationJobs() {
   }
   program_.platform.ShowMessage("演算结束，请查看记录框中是否有未更新的极限请右击手动更新！", "", MessageButtons::Ok);
   RecordLastUpdate(program_.app.Clock, program_.sources.webTime, [this] { return program_.platform.ComputerClock(); },
-                   program_.home);
+                   SettingsFilePath(program_.home));
 }
 
 void ExtremesWorkshop::RunHistoryUpdate(uint64_t run, std::stop_token stop) {

@@ -9,7 +9,6 @@
 #include "base/numbers.h"
 #include "base/page_fetcher.h"
 #include "base/time.h"
-#include "settings/settings_file.h"
 #include "store/draw_store.h"
 #include "store/record_set.h"
 #include "store/statements.h"
@@ -240,11 +239,11 @@ FinishStep FinishComputation(DrawStore& staging, WorkshopState& state) {
 }
 
 void RecordLastUpdate(ProgramClock& clock, const std::string& webTimeBase, const std::function<DateTime()>& computerClock,
-                      const std::string& home) {
+                      const std::string& settingsFile) {
   FetchWebTime(clock, PlainHttpRead(webTimeBase + "/special/time/"));
   const std::optional<DateTime> server = clock.ServerTime();
   const DateTime now = server ? *server : computerClock();
-  IniFile(SettingsFilePath(home)).Write("Date", "Last_Update", FormatDateTime(LongChineseText(now), "-", true));
+  IniFile(settingsFile).Write("Date", "Last_Update", FormatDateTime(LongChineseText(now), "-", true));
 }
 
 }  // namespace pk

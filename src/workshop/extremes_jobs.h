@@ -59,10 +59,10 @@ ExtremesJobResult RunExtremesJob(const ExtremesStores& stores, WorkshopState& st
 enum class FinishStep { NothingComputed, TableUnread, Done };
 FinishStep FinishComputation(DrawStore& staging, WorkshopState& state);
 
-// Notes the time of the finished computation as "Last_Update" in the data folder's
-// settings: the web time when the time source answers, else the computer's clock.
+// Notes the time of the finished computation as "Last_Update" in the settings file: the
+// web time when the time source answers, else the computer's clock.
 void RecordLastUpdate(ProgramClock& clock, const std::string& webTimeBase, const std::function<DateTime()>& computerClock,
-                      const std::string& home);
+                      const std::string& settingsFile);
 
 // The key column of an extremes table.
 std::string ExtremesKeyColumn(const std::string& table);
