@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "widgets/platform.h"
-#include "app/companion_library.h"
+#include "companion_client/companion_library.h"
 #include "app/program.h"
 #include "presenters/main_window_controls.h"
 #include "widgets/ui_models.h"

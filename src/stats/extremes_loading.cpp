@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/companion_library.h"
+#include "companion_client/companion_library.h"
 #include "model/draw_history.h"
 #include "presenters/main_window_controls.h"
 #include "widgets/ui_models.h"
