@@ -1,10 +1,5 @@
 #include "acquire/auto_mode.h"
 
-#include "acquire/live_feed.h"
-#include "acquire/online_bulletin.h"
-#include "widgets/platform.h"
-#include "widgets/ui_models.h"
-#include "base/numbers.h"
 
 namespace pk {
 
@@ -14,12 +9,6 @@ constexpr int64_t kDay = 24 * 3600;
 constexpr int64_t kFirstDraw = 9 * 3600 + 7 * 60 + 30;  // 09:07:30
 constexpr int64_t kLastDraw = 23 * 3600 + 57 * 60 + 30;  // 23:57:30
 constexpr int32_t kRequestDelay = 20;                  // the feeds are asked this long after a draw
-
-UiWindow& Main(Program& program) { return program.ui().Window("MainWindow"); }
-
-void EnableDayControls(UiWindow& main, bool enabled) {
-  for (const char* name : {"日期框", "单选框_冠军", "单选框_期号"}) main.Find(name).SetEnabled(enabled);
-}
 
 }  // namespace
 
@@ -43,49 +32,14 @@ int32_t CountdownFor(DateTime serverTime) {
   return countdown + kRequestDelay;
 }
 
-void ScheduleNextDraw(Program& program, bool withBulletin) {
-  if (withBulletin) FetchBulletin(program);
-  if (const std::optional<DateTime> now = program.app.Clock.ServerTime()) program.stats.Countdown = CountdownFor(*now);
+void RestartCountdown(const ProgramClock& clock, std::atomic<int32_t>& countdown) {
+  if (const std::optional<DateTime> now = clock.ServerTime()) countdown = CountdownFor(*now);
 }
 
-void ToggleAutoMode(Program& program) {
-  UiWindow& main = Main(program);
-  if (main.Get<EditModel>("开奖结果框").Text().empty()) {
-    program.platform.ShowMessage("请先获取数据！", "提示", MessageButtons::Ok);
-    return;
-  }
-  auto& button = main.Get<ButtonModel>("按钮_自动");
-  auto& timer = main.Get<TimerModel>("时钟_倒计时");
-  if (program.app.AutoMode == 1) {
-    timer.SetPeriod(0);
-    EnableDayControls(main, true);
-    button.SetCaption("自动");
-    main.Get<LabelModel>("标签_倒计时").SetText("点击自动");
-    program.app.AutoMode = 0;
-  } else {
-    program.app.AutoMode = 1;
-    button.SetCaption("停止");
-    EnableDayControls(main, false);
-    ScheduleNextDraw(program, true);
-    timer.SetPeriod(1000);
-  }
-}
-
-void CountdownTick(Program& program) {
-  std::atomic<int32_t>& countdown = program.stats.Countdown;
-  if (countdown > 0) {
-    const int32_t left = --countdown;
-    Main(program).Get<LabelModel>("标签_倒计时").SetText(NumberToText(left) + " 秒");
-  } else {
-    countdown = 299;
-    StartLiveFeedStep(program);
-  }
-}
-
-void SetUpAutoMode(Program& program) {
-  UiWindow& main = Main(program);
-  main.Get<ButtonModel>("按钮_自动").OnClick([&program] { ToggleAutoMode(program); });
-  main.Get<TimerModel>("时钟_倒计时").OnTick([&program] { CountdownTick(program); });
+std::optional<int32_t> CountDown(std::atomic<int32_t>& countdown) {
+  if (countdown > 0) return --countdown;
+  countdown = 299;
+  return std::nullopt;
 }
 
 }  // namespace pk

@@ -1,9 +1,12 @@
 #pragma once
 // The day fetch ("获取"): the latest draws from the companion library, which scrapes them
-// from the operator's bulletin pages or, failing that, from the draw page. It rebuilds
-// the history, fills the results and animation boxes and runs the full pass, on a worker
-// thread that holds the draw lock for its whole run.
-#include "app/program.h"
+// from the operator's bulletin pages or, failing that, from the draw page. The texts it
+// shows, and the reading of its sources in order.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/web_sources.h"
 
 namespace pk {
 
@@ -20,33 +23,33 @@ inline constexpr const char* kGapBridged = "已自动补齐";
 inline constexpr const char* kGapReloaded = "开奖数据中断，已自动重新获取数据！";
 inline constexpr const char* kDateExpected = "日期框中不是有效日期，请按“2013-11-01”的格式填写！";
 
-// The click on "按钮_获取数据": refuses while automatic mode runs and while the date box
-// holds text that is no real date, disables both acquisition buttons, empties the
-// results box and starts the worker.
-void ClickDayFetch(Program& program);
+// Reads a day answer; `why` (when given) receives the reader's own reason for a failure.
+using DayAnswerReader = std::function<std::string(std::string* why)>;
 
-// The worker's run (takes the draw lock): empties the history, loads the day answer and
-// runs the full pass. Part 0 of the status bar names the source being tried. An answer
-// that holds no complete draw, or any malformed draw, is not loaded; when neither source
-// gives a usable one the user is told in one message ("获取数据失败，请重新获取！") and
-// part 0 of the status bar names each source and why it failed. A cancelled fetch loads
-// nothing and asks nothing.
-void RunDayFetch(Program& program);
+// One source of the day answer, named as the user sees it ("开奖公告页（http://...）").
+struct DaySource {
+  std::string name;
+  DayAnswerReader read;
+};
 
-// The click on "按钮_取消获取" (shown while a fetch runs): the reads in flight end within
-// about a second, no further source is tried, and the buttons come back.
-void CancelDayFetch(Program& program);
+// The bulletin pages first, the draw page when they give nothing usable.
+std::vector<DaySource> DaySources(const WebSources& sources, DayAnswerReader bulletinPages, DayAnswerReader drawPage);
 
-// Automatic mode's way over a gap that the bulletin page cannot bridge (a long outage, a
-// computer that slept), taking the draw lock: the day fetch's answer from the bulletin
-// pages (the draw page's failure would be a message box) continues the history
-// from its newest draw, followed by the incremental pass; an answer that no longer reaches
-// back to that draw rebuilds the history with the full pass, as a day fetch does. Automatic
-// mode goes on either way; part 0 of the status bar says what was done. Without an answer
-// nothing changes and the next step tries again.
-void RecoverGap(Program& program);
+// How the day fetch follows its reading: asked before each source whether to go on, told
+// which source is being tried.
+struct DayFetchWatch {
+  std::function<bool()> cancelled;
+  std::function<void(const std::string& status)> trying;
+};
 
-// Connects "按钮_获取数据" and its cancel.
-void SetUpDayFetch(Program& program);
+// The first usable day answer of the sources, empty when none gives one or the fetch was
+// cancelled before a source. Every source that gave nothing is listed in `failures` with
+// why.
+std::string ReadDayAnswer(const std::vector<DaySource>& sources, const DayFetchWatch& watch,
+                          std::vector<std::string>& failures);
+
+// Part 0 of the status bar when the fetch brought nothing, and after a gap was bridged.
+std::string DayFetchFailedStatus(const std::vector<std::string>& failures);
+std::string GapBridgedStatus(int appended);
 
 }  // namespace pk

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "model/draw_history.h"
-#include "widgets/ui_models.h"
 #include "base/numbers.h"
 #include "base/text.h"
 
@@ -11,108 +9,94 @@ namespace pk {
 
 namespace {
 
-void PlaceCars(AnimationModel& box, const std::array<int, 10>& cars) {
-  box.Clear();
-  for (int i = 1; i <= 10; ++i) box.AddObject(cars[i - 1] - 1, (i - 1) * 29 + 4, 5);
-}
-
 constexpr size_t kDayFields = 13;
 constexpr size_t kDayPeriodField = 11;
 
-// The bulletin pages of a day answer are read one after another; when a draw is published
-// meanwhile, the pages shift by one and the draw at their seam comes twice in a row. Such a
-// repeat (the same period as the draw before it) is left out, so no draw is held twice.
-std::vector<std::string> WithoutRepeatedDraws(const std::vector<std::string>& fields) {
-  std::vector<std::string> kept;
-  kept.reserve(fields.size());
-  std::string previous;
-  const size_t whole = fields.size() / kDayFields * kDayFields;
-  for (size_t at = 0; at < whole; at += kDayFields) {
-    const std::string& period = fields[at + kDayPeriodField];
-    if (!period.empty() && period == previous) continue;
-    kept.insert(kept.end(), fields.begin() + at, fields.begin() + at + kDayFields);
-    previous = period;
-  }
-  kept.insert(kept.end(), fields.begin() + whole, fields.end());  // an incomplete tail, which the loader drops
-  return kept;
+// The bulletin page's trace of the newest draw: the last position whose number equals the
+// previous draw's number at the same position; empty when none does or there is no
+// previous draw.
+void TraceAsBulletinPage(DrawHistory& history) {
+  DrawRecord& row = history.back();
+  row[kPrevPositionColumn].clear();
+  if (history.size() < 2) return;
+  const DrawRecord& previous = history[history.size() - 2];
+  for (int e = 1; e <= 10; ++e)
+    if (NumbersEqual(TextToNumber(row[e]), TextToNumber(previous[e]))) row[kPrevPositionColumn] = LastChar(NumberToText(e));
 }
 
 }  // namespace
 
-void ShowStartCarOrder(Program& program) {
-  PlaceCars(program.ui().Window("MainWindow").Get<AnimationModel>("动画框1"), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+void TakeInDraw(Records& records, const IncomingDraw& draw, PositionTrace trace, DrawsTaken& taken) {
+  AppendDraw(records, draw.numbers, draw.period);
+  if (trace == PositionTrace::BulletinPage) TraceAsBulletinPage(records.history);
+  taken.resultLines.push_back(ResultLine(records.history.back()));
 }
 
-void ShowCarOrder(Program& program) {
-  if (program.history.empty()) return;
-  const DrawRecord& newest = program.history.back();
+std::vector<IncomingDraw> DayAnswerDraws(std::string_view answer) {
+  const std::vector<std::string> fields = Split(answer, " ");
+  const size_t whole = fields.size() / kDayFields * kDayFields;
+  std::vector<IncomingDraw> draws;
+  draws.reserve(whole / kDayFields);
+  for (size_t at = 0; at < whole; at += kDayFields) {
+    const std::string& period = fields[at + kDayPeriodField];
+    // The bulletin pages of a day answer are read one after another; when a draw is
+    // published meanwhile, the pages shift by one and the draw at their seam comes twice in
+    // a row. Such a repeat is left out, so no draw is held twice.
+    if (!period.empty() && !draws.empty() && period == draws.back().period) continue;
+    IncomingDraw& draw = draws.emplace_back();
+    std::copy(fields.begin() + at, fields.begin() + at + 10, draw.numbers.begin());
+    draw.period = period;
+  }
+  return draws;
+}
+
+std::optional<std::array<int, 10>> NewestCarOrder(const DrawHistory& history) {
+  if (history.empty()) return std::nullopt;
+  const DrawRecord& newest = history.back();
   std::array<int, 10> cars{};
   for (int i = 1; i <= 10; ++i) {
     const int car = static_cast<int>(TextToNumber(newest[i]));
     cars[i - 1] = car >= 1 && car <= 10 ? car : 1;  // a malformed cell never indexes outside the pictures
   }
-  PlaceCars(program.ui().Window("MainWindow").Get<AnimationModel>("动画框1"), cars);
+  return cars;
 }
 
-bool LoadDayAnswer(Program& program, const std::string& answer) {
-  const std::vector<std::string> fields = WithoutRepeatedDraws(Split(answer, " "));
-  if (fields.size() < kDayFields) return false;
-  LoadDay(program, fields);
-  std::string lines;
-  for (const DrawRecord& row : program.history) lines += ResultLine(row);
-  auto& results = program.ui().Window("MainWindow").Get<EditModel>("开奖结果框");
-  results.SetText(lines);
-  results.ScrollToEnd();
-  ShowCarOrder(program);
-  return true;
+std::optional<DrawsTaken> RebuildHistory(Records& records, const std::vector<IncomingDraw>& draws) {
+  if (draws.empty()) return std::nullopt;
+  ResetHistory(records);
+  records.plans.ChampionGapSeries.clear();
+  records.history.reserve(draws.size());
+  DrawsTaken taken;
+  taken.rebuilt = true;
+  for (const IncomingDraw& draw : draws) TakeInDraw(records, draw, PositionTrace::Champion, taken);
+  taken.newestCars = NewestCarOrder(records.history);
+  return taken;
 }
 
-void AppendFeedDraw(Program& program, const std::array<std::string, 10>& numbers, const std::string& period) {
-  AppendDraw(program, numbers, period);
-  auto& results = program.ui().Window("MainWindow").Get<EditModel>("开奖结果框");
-  results.Append(ResultLine(program.history.back()));
-  results.LineDown();
-  ShowCarOrder(program);
+DrawsTaken AppendDraws(Records& records, const std::vector<IncomingDraw>& draws, PositionTrace trace) {
+  DrawsTaken taken;
+  for (const IncomingDraw& draw : draws) TakeInDraw(records, draw, trace, taken);
+  taken.lineDown = true;
+  taken.newestCars = NewestCarOrder(records.history);
+  return taken;
 }
 
-std::optional<int> AppendDayAnswerAfter(Program& program, const std::string& answer) {
-  const std::vector<std::string> fields = WithoutRepeatedDraws(Split(answer, " "));
-  const double newest = TextToNumber(program.stats.LatestPeriod);
-  const size_t whole = fields.size() / kDayFields * kDayFields;
-  size_t at = 0;
-  while (at < whole && !NumbersEqual(TextToNumber(fields[at + kDayPeriodField]), newest)) at += kDayFields;
-  if (at >= whole || program.history.empty()) return std::nullopt;
-  auto& results = program.ui().Window("MainWindow").Get<EditModel>("开奖结果框");
-  int appended = 0;
-  for (at += kDayFields; at < whole; at += kDayFields) {
-    const std::string& period = fields[at + kDayPeriodField];
-    if (!NumbersEqual(TextToNumber(period), TextToNumber(program.stats.LatestPeriod) + 1)) break;
-    std::array<std::string, 10> numbers;
-    std::copy(fields.begin() + at, fields.begin() + at + 10, numbers.begin());
-    AppendDraw(program, numbers, period);
-    results.Append(ResultLine(program.history.back()));
-    ++appended;
+std::optional<DrawsTaken> AppendDayAnswerAfter(Records& records, std::string_view answer) {
+  const std::vector<IncomingDraw> draws = DayAnswerDraws(answer);
+  const double newest = TextToNumber(records.stats.LatestPeriod);
+  auto at = std::find_if(draws.begin(), draws.end(),
+                         [&](const IncomingDraw& draw) { return NumbersEqual(TextToNumber(draw.period), newest); });
+  if (at == draws.end() || records.history.empty()) return std::nullopt;
+  DrawsTaken taken;
+  for (++at; at != draws.end(); ++at) {
+    if (!NumbersEqual(TextToNumber(at->period), TextToNumber(records.stats.LatestPeriod) + 1)) break;
+    TakeInDraw(records, *at, PositionTrace::Champion, taken);
   }
-  if (appended > 0) ShowCaughtUp(program);
-  return appended;
-}
-
-void AppendBulletinDraw(Program& program, const std::array<std::string, 10>& numbers, const std::string& period) {
-  const bool hasPrevious = !program.history.empty();
-  AppendDraw(program, numbers, period);
-  DrawRecord& row = program.history.back();
-  row[kPrevPositionColumn].clear();
-  if (hasPrevious) {
-    const DrawRecord& previous = program.history[program.history.size() - 2];
-    for (int e = 1; e <= 10; ++e)
-      if (NumbersEqual(TextToNumber(numbers[e - 1]), TextToNumber(previous[e]))) row[kPrevPositionColumn] = LastChar(NumberToText(e));
+  if (!taken.resultLines.empty()) {
+    taken.lineDown = true;
+    taken.newestCars = NewestCarOrder(records.history);
   }
-  program.ui().Window("MainWindow").Get<EditModel>("开奖结果框").Append(ResultLine(row));
-}
-
-void ShowCaughtUp(Program& program) {
-  program.ui().Window("MainWindow").Get<EditModel>("开奖结果框").LineDown();
-  ShowCarOrder(program);
+  return taken;
 }
 
 }  // namespace pk

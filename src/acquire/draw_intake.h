@@ -1,40 +1,63 @@
 #pragma once
-// How draws enter the history and the main window, shared by the day fetch, the live
-// JSON feed and the command-line front end. The caller holds the draw lock.
+// How draws enter the history: every draw, whatever brought it (the day fetch, the live
+// JSON feed, the bulletin catch-up, automatic mode's gap recovery, a draw file), enters
+// through TakeInDraw. The caller holds the draw lock. What the main window shows of them
+// is returned as data.
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
-#include "app/program.h"
+#include "model/draw_history.h"
 
 namespace pk {
 
-// The companion library's day answer: 13 blank-separated fields per draw, oldest first.
-// Rebuilds the history, fills the results box ("开奖结果框") and the animation box.
-// False (and nothing changed) when the answer holds no complete draw.
-bool LoadDayAnswer(Program& program, const std::string& answer);
+// A draw as a source gives it: ten car number texts in position order and its period.
+struct IncomingDraw {
+  std::array<std::string, 10> numbers;
+  std::string period;
+};
 
-// The draws of a day answer that follow the newest held one, appended in order as the day
-// fetch loads them (with their result lines); stops at the first that does not continue
-// the history. Returns how many were appended, or nothing when the answer does not hold
-// the newest period (the history cannot be continued from it).
-std::optional<int> AppendDayAnswerAfter(Program& program, const std::string& answer);
+// Where a draw's champion stood in the previous draw. The bulletin page's catch-up keeps
+// its own trace: the last position whose number equals the previous draw's number at the
+// same position.
+enum class PositionTrace { Champion, BulletinPage };
 
-// Appends one draw of the JSON feed, writes its result line, scrolls the results box one
-// line down and shows its order in the animation box.
-void AppendFeedDraw(Program& program, const std::array<std::string, 10>& numbers, const std::string& period);
+// What the results box ("开奖结果框") and the animation box show after draws came in.
+struct DrawsTaken {
+  bool rebuilt = false;                  // the history holds only these draws now
+  std::vector<std::string> resultLines;  // one per draw taken in, oldest first
+  bool lineDown = false;                 // the results box scrolls one line down
+  // The cars of the newest draw in position order, when the animation box shows them anew.
+  std::optional<std::array<int, 10>> newestCars;
+};
 
-// Appends one row of the bulletin page's catch-up as the page writes it and its result
-// line; its position trace marks the last position whose number equals the previous
-// draw's number at the same position.
-void AppendBulletinDraw(Program& program, const std::array<std::string, 10>& numbers, const std::string& period);
+// The one way a draw enters the history: appended and completed, its result line added
+// to `taken`.
+void TakeInDraw(Records& records, const IncomingDraw& draw, PositionTrace trace, DrawsTaken& taken);
 
-// After the catch-up's rows (appended or not): scrolls the results box one line down and
-// shows the newest order in the animation box.
-void ShowCaughtUp(Program& program);
+// The draws of the companion library's day answer (13 blank-separated fields per draw,
+// oldest first); an incomplete tail is left out, and so is a draw repeating the period
+// of the draw before it.
+std::vector<IncomingDraw> DayAnswerDraws(std::string_view answer);
 
-// The animation box: the cars of the newest draw in position order, or cars 1..10 at start.
-void ShowCarOrder(Program& program);
-void ShowStartCarOrder(Program& program);
+// Rebuilds the history from these draws: the results box shows their lines scrolled to
+// the end. Nothing (and nothing changed) when there are none.
+std::optional<DrawsTaken> RebuildHistory(Records& records, const std::vector<IncomingDraw>& draws);
+
+// Appends the draws in order; the results box scrolls one line down after them and the
+// newest order is shown (also when none came: the catch-up shows it either way).
+DrawsTaken AppendDraws(Records& records, const std::vector<IncomingDraw>& draws, PositionTrace trace);
+
+// The draws of a day answer that follow the newest held one, appended in order; stops at
+// the first that does not continue the history. Nothing when the answer does not hold the
+// newest period (the history cannot be continued from it).
+std::optional<DrawsTaken> AppendDayAnswerAfter(Records& records, std::string_view answer);
+
+// The cars of the newest draw in position order (a malformed cell shows car 1), nothing
+// while the history is empty.
+std::optional<std::array<int, 10>> NewestCarOrder(const DrawHistory& history);
+inline constexpr std::array<int, 10> kStartCarOrder = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
 
 }  // namespace pk

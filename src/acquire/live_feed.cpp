@@ -1,21 +1,13 @@
 #include "acquire/live_feed.h"
 
 #include <algorithm>
-#include <mutex>
 #include <random>
 
-#include "acquire/auto_mode.h"
-#include "acquire/day_fetch.h"
 #include "acquire/draw_checks.h"
-#include "acquire/draw_intake.h"
 #include "acquire/web_answer.h"
-#include "app/analysis_pass.h"
-#include "model/draw_history.h"
-#include "widgets/ui_models.h"
 #include "base/numbers.h"
 #include "base/page_fetcher.h"
 #include "base/text.h"
-#include "base/time.h"
 
 namespace pk {
 
@@ -23,19 +15,16 @@ namespace {
 
 constexpr const char* kBulletinPath = "/bulletin/trax.html";
 
-// A server date read from an answer moves the server clock and the countdown with it.
-// An answer without one leaves both alone, so the countdown's 299 keeps the steps going.
-// In automatic mode the date box follows the server's date, so that after midnight the
-// history goes on into the new day's draws and its log rows into the new day's file.
-void TakeServerTime(Program& program, const std::string& dateText) {
-  const std::string date = ParseHttpDate(program.app.Clock, dateText);
-  if (date.empty()) return;
-  ScheduleNextDraw(program, false);
-  if (program.app.AutoMode == 1) program.ui().Window("MainWindow").Get<EditModel>("日期框").SetText(date);
-}
+std::string NextPeriodText(const StatsState& stats) { return NumberToText(TextToNumber(stats.LatestPeriod) + 1); }
 
-std::string NextPeriodText(const Program& program) {
-  return NumberToText(TextToNumber(program.stats.LatestPeriod) + 1);
+// The newest period the bulletin rows name (0 when none does).
+double NewestPeriodOf(const std::vector<std::string>& rows) {
+  double newest = 0;
+  for (const std::string& row : rows) {
+    const BulletinRow read = ReadBulletinRow(row);
+    if (IsPeriodText(read.period)) newest = std::max(newest, TextToNumber(read.period));
+  }
+  return newest;
 }
 
 }  // namespace
@@ -59,9 +48,9 @@ std::string LatestDrawLine(std::string_view body, std::string_view headers) {
   return Trim(joined) + " " + digit + " " + period + "  |" + HeaderDateText(headers);
 }
 
-std::string FetchLatestDraw(Program& program) {
+std::string FetchLatestDraw(const std::string& drawService) {
   std::string headers;
-  std::string body = FetchPage(LatestDrawUrl(program.sources.drawService, RandomQuerySuffix()), &headers);
+  std::string body = FetchPage(LatestDrawUrl(drawService, RandomQuerySuffix()), &headers);
   return LatestDrawLine(UsableBody(std::move(body), headers), headers);
 }
 
@@ -78,14 +67,18 @@ std::optional<FeedDraw> ParseLatestDrawFields(std::string_view fields) {
   return draw;
 }
 
-void DeliverFeedStep(Program& program, const std::vector<FeedDraw>& draws) {
-  if (draws.size() == 1) {
-    AppendFeedDraw(program, draws.front().numbers, draws.front().period);
-  } else {
-    for (const FeedDraw& draw : draws) AppendBulletinDraw(program, draw.numbers, draw.period);
-    ShowCaughtUp(program);
-  }
-  RunIncremental(program);
+FeedAnswer ReadFeedAnswer(std::string_view line) {
+  const std::vector<std::string> parts = Split(line, "|");
+  FeedAnswer answer;
+  if (parts.size() != 2) return answer;
+  answer.complete = true;
+  answer.dateText = Trim(parts[1]);
+  answer.draw = ParseLatestDrawFields(parts[0]);
+  return answer;
+}
+
+bool ContinuesHistory(const StatsState& stats, const IncomingDraw& draw) {
+  return NumbersEqual(TextToNumber(draw.period), TextToNumber(stats.LatestPeriod) + 1);
 }
 
 BulletinRow ReadBulletinRow(std::string_view row) {
@@ -107,87 +100,34 @@ std::optional<std::vector<std::string>> BulletinRowsAfter(std::string_view page,
   return rows;
 }
 
-namespace {
-
-// The newest period the bulletin rows name (0 when none does).
-double NewestPeriodOf(const std::vector<std::string>& rows) {
-  double newest = 0;
-  for (const std::string& row : rows) {
-    const BulletinRow read = ReadBulletinRow(row);
-    if (IsPeriodText(read.period)) newest = std::max(newest, TextToNumber(read.period));
-  }
-  return newest;
+BulletinPage FetchBulletinPage(const std::string& bulletinBase) {
+  std::string headers;
+  std::string body = FetchPage(bulletinBase + kBulletinPath, &headers);
+  body = UsableBody(std::move(body), headers);
+  return {ReplaceAll(ReplaceAll(body, "\t", ""), " ", ""), HeaderDateText(headers)};
 }
 
-}  // namespace
-
-bool CatchUpFromBulletin(Program& program) {
-  UiWindow& main = program.ui().Window("MainWindow");
-  if (!main.Get<ButtonModel>("单选框_冠军").Checked()) return false;
-
-  std::string headers;
-  std::string body = FetchPage(program.sources.bulletin + kBulletinPath, &headers);
-  body = UsableBody(std::move(body), headers);
-  const std::string page = ReplaceAll(ReplaceAll(body, "\t", ""), " ", "");
-  TakeServerTime(program, HeaderDateText(headers));
-
-  const std::optional<std::vector<std::string>> rows = BulletinRowsAfter(page, program.stats.LatestPeriod);
-  if (!rows) return false;
+std::optional<CaughtUp> CatchUp(Records& records, std::string_view page) {
+  const std::optional<std::vector<std::string>> rows = BulletinRowsAfter(page, records.stats.LatestPeriod);
+  if (!rows) return std::nullopt;
+  CaughtUp caught;
   for (const std::string& row : *rows) {
-    const std::string expected = NextPeriodText(program);
+    const std::string expected = NextPeriodText(records.stats);
     if (!Contains(row, expected)) continue;
     const BulletinRow read = ReadBulletinRow(row);
     // Only the draw that continues the history enters, and only a well-formed one.
     if (read.numbers.size() != 10 || !IsPeriodText(read.period) ||
         !NumbersEqual(TextToNumber(read.period), TextToNumber(expected)))
       continue;
-    std::array<std::string, 10> numbers;
-    std::copy(read.numbers.begin(), read.numbers.end(), numbers.begin());
-    if (!IsValidDrawOrder(numbers)) continue;
-    AppendBulletinDraw(program, numbers, read.period);
+    IncomingDraw draw{{}, read.period};
+    std::copy(read.numbers.begin(), read.numbers.end(), draw.numbers.begin());
+    if (!IsValidDrawOrder(draw.numbers)) continue;
+    TakeInDraw(records, draw, PositionTrace::BulletinPage, caught.taken);
   }
-  ShowCaughtUp(program);
-  // The pass runs on a worker of its own; it waits for the draw lock that this step
-  // still holds, so it never overlaps a change of the history. One pass waiting is
-  // enough: it counts every draw appended before it runs.
-  StartCoalesced(program, program.passWaiting, [&program] { RunIncremental(program); });
-  return NewestPeriodOf(*rows) > TextToNumber(program.stats.LatestPeriod) + 0.5;
-}
-
-void LiveFeedStep(Program& program) {
-  std::lock_guard lock(program.drawLock);
-  const std::vector<std::string> parts = Split(FetchLatestDraw(program), "|");
-  std::optional<FeedDraw> draw;
-  if (parts.size() == 2) {
-    TakeServerTime(program, Trim(parts[1]));
-    draw = ParseLatestDrawFields(parts[0]);
-  }
-  if (draw && NumbersEqual(TextToNumber(draw->period), TextToNumber(program.stats.LatestPeriod) + 1)) {
-    AppendFeedDraw(program, draw->numbers, draw->period);
-    RunIncremental(program);
-    return;
-  }
-  // The bulletin page lists draws the catch-up could not reach: more were missed than
-  // the page holds.
-  if (CatchUpFromBulletin(program)) RecoverGap(program);
-}
-
-void StartCoalesced(Program& program, std::atomic<bool>& waiting, std::function<void()> job) {
-  if (waiting.exchange(true)) return;
-  try {
-    program.workers.Start([&program, &waiting, job = std::move(job)] {
-      std::lock_guard lock(program.drawLock);
-      waiting = false;
-      job();
-    });
-  } catch (...) {
-    waiting = false;  // no thread: the next tick may try again
-    throw;
-  }
-}
-
-void StartLiveFeedStep(Program& program) {
-  StartCoalesced(program, program.feedStepWaiting, [&program] { LiveFeedStep(program); });
+  caught.taken.lineDown = true;
+  caught.taken.newestCars = NewestCarOrder(records.history);
+  caught.gapRemains = NewestPeriodOf(*rows) > TextToNumber(records.stats.LatestPeriod) + 0.5;
+  return caught;
 }
 
 }  // namespace pk

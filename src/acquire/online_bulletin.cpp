@@ -1,8 +1,6 @@
 #include "acquire/online_bulletin.h"
 
 #include "acquire/web_answer.h"
-#include "widgets/platform.h"
-#include "widgets/ui_models.h"
 #include "base/page_fetcher.h"
 #include "base/text.h"
 #include "base/time.h"
@@ -44,52 +42,40 @@ BulletinTexts ReadBulletinTexts(std::string_view page) {
   return texts;
 }
 
-std::string FetchBulletin(Program& program) {
+std::string FetchBulletin(AppState& app, std::atomic<bool>& textsRead, const std::string& address) {
   std::string headers;
-  std::string page = FetchPage(program.sources.onlineBulletin, &headers);
+  std::string page = FetchPage(address, &headers);
   page = UsableBody(std::move(page), headers);
-  if (!page.empty() && !program.bulletinTextsRead) {
-    ApplyBulletinTexts(program.app, ReadBulletinTexts(page), true);
-    program.bulletinTextsRead = true;
+  if (!page.empty() && !textsRead) {
+    ApplyBulletinTexts(app, ReadBulletinTexts(page), true);
+    textsRead = true;
   }
-  return ParseHttpDate(program.app.Clock, HeaderDateText(headers));
+  return ParseHttpDate(app.Clock, HeaderDateText(headers));
 }
 
-void CheckForUpdate(Program& program) {
-  const std::string page = PlainHttpRead(program.sources.onlineBulletin);
+UpdateCheck CheckForUpdate(AppState& app, const std::string& address) {
+  const std::string page = PlainHttpRead(address);
   BulletinTexts texts = ReadBulletinTexts(page);
+  UpdateCheck check;
   if (texts.latestVersion.empty()) {
     // An unreadable page is no news of a version: offering the download here would end
     // the program for nothing.
-    program.platform.ShowMessage("无法获取最新版本信息，请稍后再试！", "提示", MessageButtons::Ok);
-    return;
+    check.message = "无法获取最新版本信息，请稍后再试！";
+    return check;
   }
   // What the answer shows is the page just read, whatever a worker takes in meanwhile.
   const std::string latest = texts.latestVersion;
-  const std::string download = texts.downloadUrl;
   const std::string notes = NotesText(texts.updateNotes);
-  ApplyBulletinTexts(program.app, std::move(texts), false);
-  if (!EqualsIgnoreCase(latest, program.app.ProgramVersion)) {
-    const std::string text = "最新版本：" + latest + "\r\n\r\n" + notes;
-    if (program.platform.ShowMessage(text, "是否更新", MessageButtons::YesNo) == MessageAnswer::Yes) {
-      program.ui().Window("MainWindow").Get<TrayIconModel>("托盘图标").Remove();
-      program.platform.OpenWebAddress(download);
-      program.platform.EndProgram();
-    }
+  check.downloadUrl = texts.downloadUrl;
+  ApplyBulletinTexts(app, std::move(texts), false);
+  if (!EqualsIgnoreCase(latest, app.ProgramVersion)) {
+    check.outcome = UpdateCheck::Outcome::Newer;
+    check.message = "最新版本：" + latest + "\r\n\r\n" + notes;
   } else {
-    program.platform.ShowMessage("已是最新版本，无需更新！\r\n\r\n" + notes, "提示", MessageButtons::Ok);
+    check.outcome = UpdateCheck::Outcome::Current;
+    check.message = "已是最新版本，无需更新！\r\n\r\n" + notes;
   }
-}
-
-void ReadStartUpBulletin(Program& program) {
-  FetchBulletin(program);
-  const std::string date = FetchBulletin(program);
-  EditModel& dateBox = program.ui().Window("MainWindow").Get<EditModel>("日期框");
-  if (dateBox.Text().empty()) dateBox.SetText(date);
-}
-
-void SetUpUpdateCheck(Program& program) {
-  program.ui().Window("MainWindow").OnMenu("检查更新", [&program] { CheckForUpdate(program); });
+  return check;
 }
 
 }  // namespace pk

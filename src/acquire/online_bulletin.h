@@ -3,11 +3,12 @@
 // notes, the tips of the status bar and the help topics, each between fixed markers.
 // Read at start-up (which also sets the server clock), when automatic mode starts, by
 // the update check and by the help window's refresh.
+#include <atomic>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "app/program.h"
+#include "model/records.h"
 
 namespace pk {
 
@@ -30,22 +31,21 @@ BulletinTexts ReadBulletinTexts(std::string_view page);
 // help topics only when withHelpTexts (the update check keeps the topics shown).
 void ApplyBulletinTexts(AppState& app, BulletinTexts texts, bool withHelpTexts);
 
-// Reads the bulletin page: its texts into the application state until one call has
-// read them from a reachable page, and the server clock from the "Date:" header.
-// Returns the server date ("2015-04-05"), empty when the answer had no usable date.
-std::string FetchBulletin(Program& program);
+// Reads the bulletin page at `address`: its texts into the application state until one
+// call has read them from a reachable page (`textsRead`), and the server clock from the
+// "Date:" header. Returns the server date ("2015-04-05"), empty when the answer had no
+// usable date.
+std::string FetchBulletin(AppState& app, std::atomic<bool>& textsRead, const std::string& address);
 
-// "检查更新": compares the latest version with the program's, ignoring letter case, and
-// offers the download, which ends the program. A page that cannot be read, or holds no
-// version, is reported as such and changes nothing.
-void CheckForUpdate(Program& program);
-
-// Start-up's two reads of the bulletin page, as a job for a worker so that the main window
-// never waits for a slow or hanging source: the texts and the server clock, then the
-// server date for "日期框" (unless the user has written a date there meanwhile).
-void ReadStartUpBulletin(Program& program);
-
-// Connects the main window's menu item "检查更新".
-void SetUpUpdateCheck(Program& program);
+// "检查更新" as read from the page at `address`: what to tell the user and, when a newer
+// version is out, where to download it. A page that cannot be read, or holds no version,
+// is told as such and changes nothing; otherwise the texts (not the help topics) are
+// taken into the application state.
+struct UpdateCheck {
+  enum class Outcome { Unreadable, Newer, Current } outcome = Outcome::Unreadable;
+  std::string message;      // the message box's text
+  std::string downloadUrl;  // with Newer
+};
+UpdateCheck CheckForUpdate(AppState& app, const std::string& address);
 
 }  // namespace pk

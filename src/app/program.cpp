@@ -1,9 +1,12 @@
 #include "app/program.h"
 
-#include "acquire/auto_mode.h"
-#include "acquire/day_fetch.h"
+#include <filesystem>
+
+#include "app/auto_mode_control.h"
+#include "app/day_fetch_job.h"
+#include "presenters/acquire_view.h"
 #include "presenters/help_window.h"
-#include "acquire/online_bulletin.h"
+#include "app/bulletin_reads.h"
 #include "presenters/about_window.h"
 #include "companion_client/companion_library.h"
 #include "presenters/main_window_behaviour.h"
@@ -25,6 +28,10 @@
 
 namespace pk {
 
+std::string JobErrorLogPath(const std::string& home) {
+  return home.empty() ? std::string() : (std::filesystem::path(home) / "log" / "errors.txt").string();
+}
+
 Program::Program(Platform& platform_, std::string home_)
     : platform(platform_),
       home(std::move(home_)),
@@ -39,7 +46,10 @@ Program::Program(Platform& platform_, std::string home_)
             ui_->Window(kMainWindow).Get<StatusBarModel>("状态条1").SetPartText(0, message);
           },
           [this](const std::string& message) { platform.ShowMessage(message, "", MessageButtons::Ok); })) {
+  // A job that fails on a worker is told on standard error and in log/errors.txt.
+  workers.SetErrorSink(LogErrorsTo(JobErrorLogPath(home)));
   CreateMainWindow(*ui_);
+  acquireView_ = std::make_unique<AcquireView>(ui_->Window(kMainWindow));
   ConnectBetPlan(*this);
   SetUpRecommendationBox(*this);
   SetUpLogWindow(*this);

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "acquire/worker_threads.h"
+#include "base/job_runner.h"
 #include "model/records.h"
 #include "base/web_sources.h"
 
@@ -20,6 +20,7 @@ class DrawStore;
 class StatementLog;
 class CompanionLibrary;
 class ExtremesWorkshop;
+struct AcquireView;
 
 struct Program : Records {
   Program(Platform& platform, std::string home);
@@ -36,6 +37,8 @@ struct Program : Records {
   StatementLog& statements() { return *statements_; }
   // The companion library sim/libqelmora.so under the program folder, loaded on its first call.
   CompanionLibrary& companion() { return *companion_; }
+  // The main window's acquisition controls (results box, status bar, countdown, ...).
+  AcquireView& acquireView() { return *acquireView_; }
   // The extremes window's workshop, one for the run; ended (its jobs stopped and joined)
   // before the records it works on.
   ExtremesWorkshop& extremesWorkshop() { return *extremesWorkshop_; }
@@ -63,13 +66,17 @@ struct Program : Records {
   } dayFetchRun;
   // The worker threads of the jobs (feed steps, passes after the bulletin feed, the day
   // fetch, the kill feed refresh); the destructor waits for all of them.
-  WorkerThreads workers;
+  JobRunner workers;
 
  private:
   std::unique_ptr<UiRegistry> ui_;
   std::unique_ptr<StatementLog> statements_;
   std::unique_ptr<CompanionLibrary> companion_;
   std::unique_ptr<ExtremesWorkshop> extremesWorkshop_;
+  std::unique_ptr<AcquireView> acquireView_;
 };
+
+// Where the jobs of a program with this data folder log their errors (empty without one).
+std::string JobErrorLogPath(const std::string& home);
 
 }  // namespace pk

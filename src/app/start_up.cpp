@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "acquire/draw_intake.h"
-#include "acquire/online_bulletin.h"
+#include "app/bulletin_reads.h"
+#include "app/draw_arrivals.h"
 #include "app/damaged_store.h"
 #include "presenters/main_window_behaviour.h"
 #include "widgets/platform.h"
@@ -118,7 +118,7 @@ void RunStartUp(Program& program) {
   AdjustHeightToSystem(program);
   // The grid headers were set when the main window was built.
   ShowStartCarOrder(program);
-  main.Get<ButtonModel>("按钮_获取数据").RequestFocus();
+  main.Get<ButtonModel>(kFetchButton).RequestFocus();
   main.Get<TrayIconModel>(kTrayIcon).Add(kProgramIcon, kTrayTip);
   main.Get<TimerModel>(kTipTimer).SetPeriod(kTipPeriodMs);
 }

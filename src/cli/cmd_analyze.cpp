@@ -2,8 +2,7 @@
 // runs the analysis passes and dumps the state of every window control.
 #include <filesystem>
 
-#include "acquire/draw_intake.h"
-#include "acquire/live_feed.h"
+#include "app/draw_arrivals.h"
 #include "app/analysis_pass.h"
 #include "widgets/recording_platform.h"
 #include "cli/commands.h"
@@ -29,15 +28,7 @@ struct AnalyzeOptions {
   std::string settings;
 };
 
-// The day answer layout: ten numbers, an empty field, the period, an empty field.
-std::string DayAnswer(const std::vector<DrawFileLine>& lines, size_t count) {
-  std::string answer;
-  for (size_t i = 0; i < count; ++i) {
-    for (const std::string& number : lines[i].numbers) answer += number + " ";
-    answer += " " + lines[i].period + "  ";
-  }
-  return answer;
-}
+IncomingDraw DrawOf(const DrawFileLine& line) { return {line.numbers, line.period}; }
 
 // The feed steps of "--then": a single count N is N steps of one draw; a list such as
 // "1,3,0,2" gives each step's number of draws.
@@ -79,11 +70,13 @@ void RunAnalyze(const AnalyzeOptions& options) {
   const size_t dayCount = lines.size() - fed;
   {
     std::lock_guard lock(program.drawLock);
-    if (dayCount > 0 && LoadDayAnswer(program, DayAnswer(lines, dayCount))) RunFull(program);
+    std::vector<IncomingDraw> day;
+    for (size_t i = 0; i < dayCount; ++i) day.push_back(DrawOf(lines[i]));
+    if (LoadDraws(program, day)) RunFull(program);
     auto next = lines.begin() + static_cast<std::ptrdiff_t>(dayCount);
     for (size_t step : steps) {
-      std::vector<FeedDraw> draws;
-      for (size_t i = 0; i < step; ++i, ++next) draws.push_back({next->numbers, next->period});
+      std::vector<IncomingDraw> draws;
+      for (size_t i = 0; i < step; ++i, ++next) draws.push_back(DrawOf(*next));
       DeliverFeedStep(program, draws);
     }
   }

@@ -6,8 +6,8 @@
 #include <memory>
 #include <thread>
 
-#include "acquire/auto_mode.h"
-#include "acquire/online_bulletin.h"
+#include "app/auto_mode_control.h"
+#include "app/bulletin_reads.h"
 #include "widgets/recording_platform.h"
 #include "base/page_fetcher.h"
 #include "widgets/ui_models.h"

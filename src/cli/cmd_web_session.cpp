@@ -3,9 +3,11 @@
 #include <filesystem>
 #include <mutex>
 
-#include "acquire/online_bulletin.h"
+#include "app/auto_mode_control.h"
+#include "app/bulletin_reads.h"
+#include "app/day_fetch_job.h"
 #include "model/draw_history.h"
-#include "widgets/ui_models.h"
+#include "presenters/acquire_view.h"
 #include "base/ini.h"
 #include "settings/settings_file.h"
 #include "stats/extremes_loading.h"
@@ -17,8 +19,6 @@ namespace pk::cli {
 
 namespace {
 
-UiWindow& Main(Program& program) { return program.ui().Window("MainWindow"); }
-
 int DrawsHeld(Program& program) {
   std::lock_guard lock(program.drawLock);
   return static_cast<int>(program.history.size());
@@ -29,20 +29,22 @@ int DrawsHeld(Program& program) {
 void LoadExtremesStore(Program& program) { OpenAndLoadExtremes(program); }
 
 bool FetchDay(Program& program) {
-  Main(program).Get<EditModel>("日期框").SetText(FetchBulletin(program));
-  Main(program).Get<ButtonModel>("按钮_获取数据").Click();
+  program.acquireView().dateBox.SetText(FetchBulletin(program));
+  // The fetch's run on this thread, as the click's worker runs it.
+  RunDayFetch(program);
   program.workers.WaitIdle();
   return DrawsHeld(program) > 0;
 }
 
 AutoModeRun::AutoModeRun(Program& program) : program_(program), start_(DrawsHeld(program)), seen_(start_) {
-  Main(program).Get<ButtonModel>("按钮_自动").Click();
+  ToggleAutoMode(program);
 }
 
 AutoModeRun::~AutoModeRun() { Stop(); }
 
 std::vector<std::string> AutoModeRun::Tick() {
-  Main(program_).Get<TimerModel>("时钟_倒计时").Tick();
+  // The countdown timer runs exactly while automatic mode does.
+  if (program_.app.AutoMode == 1) CountdownTick(program_);
   std::vector<std::string> lines;
   settled_ = false;
   // Draws count once their pass is done: no step and no pass is running then.
@@ -56,7 +58,7 @@ std::vector<std::string> AutoModeRun::Tick() {
 }
 
 void AutoModeRun::Stop() {
-  if (program_.app.AutoMode == 1) Main(program_).Get<ButtonModel>("按钮_自动").Click();
+  if (program_.app.AutoMode == 1) ToggleAutoMode(program_);
   program_.workers.WaitIdle();
 }
 

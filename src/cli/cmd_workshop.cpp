@@ -72,7 +72,7 @@ void RunWorkshop(const WorkshopOptions& options, bool update) {
   if (!workshop.Open()) throw UsageError{"the extremes window cannot be opened"};
   UiWindow& window = workshop.window();
   if (update) {
-    window.Get<ButtonModel>("按钮_演算极限更新").Click();
+    workshop.StartHistoryUpdate();
   } else {
     for (const std::string& wanted : Split(options.kinds, ",")) {
       bool known = false;
@@ -86,7 +86,7 @@ void RunWorkshop(const WorkshopOptions& options, bool update) {
                          "\" in --kinds; the kinds are 二码,三码,四码,五码,六码,七码,八码,九码,走势五码,走势六码,走势七码,杀一码"};
       }
     }
-    window.Get<ButtonModel>("按钮_开始演算").Click();
+    workshop.StartComputation();
   }
   workshop.WaitForJobs();
   // With the dump on standard output the report goes to standard error, so that the

@@ -1,6 +1,6 @@
 #include "demo/demo.h"
 
-#include "acquire/source_override.h"
+#include "app/source_override.h"
 #include "base/time.h"
 #include "pk10sim/sim_server.h"
 

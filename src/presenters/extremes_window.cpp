@@ -5,11 +5,13 @@
 #include <utility>
 
 #include "widgets/platform.h"
+#include "companion_client/companion_library.h"
 #include "app/program.h"
 #include "presenters/main_window_controls.h"
 #include "widgets/ui_models.h"
 #include "base/gbk.h"
 #include "base/numbers.h"
+#include "settings/settings_file.h"
 #include "store/draw_store.h"
 #include "store/record_set.h"
 #include "store/staging_file.h"
@@ -17,11 +19,13 @@
 #include "store/store_reads.h"
 #include "workshop/extremes_jobs.h"
 #include "workshop/history_update.h"
+#include "workshop/stoppable_lock.h"
 
 namespace pk {
 
 namespace {
 
+constexpr char kIdleUpdateText[] = "演算极限前，请先更新数据库！";
 constexpr char kIdleHint[] = "选择组合点击开始演算!在完成之前请勿中断演算!";
 constexpr char kAnimationBase[] = "正在演算极限值";
 
@@ -44,7 +48,7 @@ std::string PercentText(double x) {
 UiWindow& CreateExtremesWindow(UiRegistry& registry) {
   UiWindow& window = registry.AddWindow(kExtremesWindow, "演算极限");
   // The history update box.
-  window.Add<LabelModel>("透明标签_更新", "演算极限前，请先更新数据库！");
+  window.Add<LabelModel>("透明标签_更新", kIdleUpdateText);
   window.Add<ButtonModel>("按钮_演算极限更新", ControlKind::Button, "更新");
   window.Add<ProgressBarModel>("进度条_更新数据");
   window.Add<TimerModel>("时钟_更新数据库");
@@ -81,6 +85,7 @@ ExtremesWorkshop::ExtremesWorkshop(Program& program)
     : program_(program),
       window_(program.ui().HasWindow(kExtremesWindow) ? program.ui().Window(kExtremesWindow)
                                                        : CreateExtremesWindow(program.ui())) {
+  jobs_.SetErrorSink(LogErrorsTo(JobErrorLogPath(program.home)));
   Button(window_, "按钮_开始演算").OnClick([this] { StartComputation(); });
   Button(window_, "按钮_演算极限更新").OnClick([this] { StartHistoryUpdate(); });
   window_.OnMenu("手动更新", [this] { ManualUpdate(); });
@@ -115,21 +120,6 @@ bool ExtremesWorkshop::Open() {
   return true;
 }
 
-void ExtremesWorkshop::Launch(std::function<void(std::stop_token)> job) {
-  std::lock_guard lock(jobsMutex_);
-  std::erase_if(jobs_, [](Job& done) {
-    if (!done.ended->load()) return false;
-    done.thread.join();  // it has returned: no wait
-    return true;
-  });
-  auto ended = std::make_shared<std::atomic<bool>>(false);
-  jobs_.push_back({ended, std::jthread([ended, job = std::move(job)](std::stop_token stop) {
-                     job(stop);
-                     ended->store(true);
-                     ended->notify_all();
-                   })});
-}
-
 void ExtremesWorkshop::StartComputation() {
   std::vector<std::string> tables;
   for (const ExtremesKind& kind : ExtremesKinds())
@@ -157,8 +147,8 @@ void ExtremesWorkshop::StartComputation() {
   state_.computedOnSnapshot = false;
   state_.snapshotReplaced = false;
   for (size_t id = 0; id < tables.size(); ++id) {
-    Launch([this, id, run, table = tables[id]](std::stop_token stop) {
-      RunExtremesJob(*this, static_cast<int>(id), run, table, stop);
+    jobs_.Start([this, id, run, table = tables[id]](std::stop_token stop) {
+      RunComputationJob(static_cast<int>(id), run, table, stop);
     });
   }
 }
@@ -169,7 +159,126 @@ void ExtremesWorkshop::StartHistoryUpdate() {
   // The job reads the last stored period itself once it holds DrawLock, after any update or
   // trim before it.
   const uint64_t run = ++state_.updateRun;
-  Launch([this, run](std::stop_token stop) { RunHistoryUpdate(*this, run, stop); });
+  jobs_.Start([this, run](std::stop_token stop) { RunHistoryUpdate(run, stop); });
+}
+
+namespace {
+
+// The staging file cannot take the draws (damaged, locked by another program, disk full).
+constexpr char kStagingNotWritten[] = "开奖数据无法写入数据库，请稍后重新更新！";
+
+// The update's labels and timer back to where they stand when no update runs.
+void EndUpdateLabels(UiWindow& window, const std::string& updateText) {
+  Timer(window, "时钟_更新数据库").SetPeriod(0);
+  Label(window, "透明标签_更新").SetText(updateText);
+  window.Get<ProgressBarModel>("进度条_更新数据").SetValue(0);
+}
+
+// A table that could not be read: the staging table stays whole for the next computation.
+constexpr char kExtremesUnread[] = "极限数据库无法读取，开奖数据已保留，请稍后重新演算！";
+
+// The computation's controls in their idle state, with `status` in 透明标签2.
+void ShowComputationIdle(UiWindow& window, const std::string& status) {
+  ButtonModel& start = Button(window, "按钮_开始演算");
+  start.SetEnabled(true);
+  start.SetCaption("开始演算");
+  Timer(window, "时钟1").SetPeriod(0);
+  Timer(window, "时钟_进度").SetPeriod(0);
+  Label(window, "透明标签1").SetText(kIdleHint);
+  Label(window, "透明标签2").SetText(status);
+  Label(window, "透明标签3").SetText("");
+  window.Get<ProgressBarModel>("进度条2").SetValue(0);
+}
+
+}  // namespace
+
+void ExtremesWorkshop::RunComputationJob(int jobId, uint64_t run, const std::string& table, std::stop_token stop) {
+  // A stopped job may have touched the timers or labels after the window set them idle.
+  auto stopped = [&] {
+    if (state_.computationRun == run) ShowComputationIdle(window_, "等待开始");
+  };
+  StoppableDrawLock lock(program_.drawLock, stop);
+  if (!lock.Held()) return stopped();
+  LabelModel& status = Label(window_, "透明标签2");
+  const ExtremesJobProgress progress{[this, &status] {
+                                       Timer(window_, "时钟_进度").SetPeriod(300);
+                                       status.SetText("正在读取数据");
+                                     },
+                                     [&status](const std::string& text) { status.SetText(text); }};
+  const ExtremesJobResult result = RunExtremesJob({*staging_, *extremes_}, state_, jobId, table, progress, stop);
+  ReportListModel& list = window_.Get<ReportListModel>("超级列表框1");
+  for (const std::vector<std::string>& row : result.resultRows) list.SetItemTexts(list.InsertItem(), row);
+  if (result.stopped) return stopped();
+  if (result.foundNoDraws) program_.platform.ShowMessage("没有可演算的开奖数据！", "", MessageButtons::Ok);
+  if (result.last) FinishComputationJobs();
+}
+
+void ExtremesWorkshop::FinishComputationJobs() {
+  ShowComputationIdle(window_, "演算结束！");
+  switch (FinishComputation(*staging_, state_)) {
+    case FinishStep::NothingComputed:
+      return;
+    case FinishStep::TableUnread:
+      program_.platform.ShowMessage(kExtremesUnread, "", MessageButtons::Ok);
+      return;
+    case FinishStep::Done:
+      break;
+  }
+  if (Button(window_, "选择框_完成后关机").Checked()) {
+    program_.platform.ShutDownComputer();
+    program_.platform.EndProgram();
+    return;
+  }
+  program_.platform.ShowMessage("演算结束，请查看记录框中是否有未更新的极限请右击手动更新！", "", MessageButtons::Ok);
+  RecordLastUpdate(program_.app.Clock, program_.sources.webTime, [this] { return program_.platform.ComputerClock(); },
+                   SettingsFilePath(program_.home));
+}
+
+void ExtremesWorkshop::RunHistoryUpdate(uint64_t run, std::stop_token stop) {
+  using End = HistoryUpdateResult::End;
+  StoppableDrawLock lock(program_.drawLock, stop);
+  if (!lock.Held()) {
+    if (state_.updateRun == run) EndUpdateLabels(window_, kIdleUpdateText);
+    return;
+  }
+  TimerModel& progress = Timer(window_, "时钟_更新数据库");
+  const HistoryUpdateSources sources{
+      [this](const std::string& day) { return program_.companion().GetOldDate(day); },
+      [this] { return program_.app.Clock.ServerTime().value_or(program_.platform.ComputerClock()); },
+      [&progress] {
+        if (!progress.Running()) progress.SetPeriod(1);
+      }};
+  const HistoryUpdateResult result = UpdateStagingHistory(staging_.get(), state_, sources, stop);
+  switch (result.end) {
+    case End::Stopped:
+      // A stopped job puts the labels back to idle unless a later update has started.
+      if (state_.updateRun == run) EndUpdateLabels(window_, kIdleUpdateText);
+      return;
+    case End::StagingUnreadable:
+    case End::NotStored:
+      EndUpdateLabels(window_, kIdleUpdateText);
+      program_.platform.ShowMessage(kStagingNotWritten, "", MessageButtons::Ok);
+      return;
+    case End::NoDraws:
+      EndUpdateLabels(window_, kIdleUpdateText);
+      program_.platform.ShowMessage("未找到开奖数据，请稍后再试！", "", MessageButtons::Ok);
+      return;
+    case End::Done:
+      break;
+  }
+  EndUpdateLabels(window_, "已获取完毕！");
+  // A computation started meanwhile waits for the lock behind this update: its button,
+  // animation and hint stay as they are until it has finished.
+  if (Button(window_, "按钮_开始演算").Caption() == "开始演算") {
+    Button(window_, "按钮_开始演算").SetEnabled(true);
+    Timer(window_, "时钟1").SetPeriod(0);
+    Label(window_, "透明标签1").SetText("获取完毕，请演算极限！");
+  }
+  if (!result.refusedPeriods.empty()) {
+    std::string periods;
+    for (const std::string& period : result.refusedPeriods) periods += (periods.empty() ? "" : "、") + period;
+    program_.platform.ShowMessage("以下期号的开奖数据含无效号码，已跳过：" + periods, "", MessageButtons::Ok);
+  }
 }
 
 void ExtremesWorkshop::ManualUpdate() {
@@ -196,27 +305,9 @@ bool ExtremesWorkshop::CloseRequested() {
   return true;
 }
 
-void ExtremesWorkshop::StopJobs() {
-  std::lock_guard lock(jobsMutex_);
-  for (auto it = jobs_.rbegin(); it != jobs_.rend(); ++it) it->thread.request_stop();
-}
+void ExtremesWorkshop::StopJobs() { jobs_.RequestStop(); }
 
-void ExtremesWorkshop::WaitForJobs() {
-  // The jobs stay listed while they run, so that StopJobs still reaches them meanwhile.
-  for (;;) {
-    std::shared_ptr<std::atomic<bool>> running;
-    {
-      std::lock_guard lock(jobsMutex_);
-      for (const Job& job : jobs_)
-        if (!job.ended->load()) running = job.ended;
-    }
-    if (!running) break;
-    running->wait(false);
-  }
-  std::lock_guard lock(jobsMutex_);
-  for (Job& job : jobs_) job.thread.join();
-  jobs_.clear();
-}
+void ExtremesWorkshop::WaitForJobs() { jobs_.WaitIdle(); }
 
 void ExtremesWorkshop::TickAnimation() {
   LabelModel& label = Label(window_, "透明标签1");

@@ -7,9 +7,9 @@
 #include <mutex>
 #include <stop_token>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "base/job_runner.h"
 #include "workshop/workshop_state.h"
 
 namespace pk {
@@ -66,21 +66,20 @@ class ExtremesWorkshop {
   DrawStore* extremes() { return extremes_.get(); }
 
  private:
-  struct Job {
-    std::shared_ptr<std::atomic<bool>> ended;
-    std::jthread thread;
-  };
-  // Starts a job thread; the threads of jobs that have already returned are joined first
-  // (at once, as they are done).
-  void Launch(std::function<void(std::stop_token)> job);
+  // A computation's job for one table: the computation under DrawLock, its result rows
+  // and, for the last job, the finish in the window.
+  void RunComputationJob(int jobId, uint64_t run, const std::string& table, std::stop_token stop);
+  void FinishComputationJobs();
+  // The history update's job: the update under DrawLock, then its outcome in the window.
+  void RunHistoryUpdate(uint64_t run, std::stop_token stop);
 
   Program& program_;
   UiWindow& window_;
   WorkshopState state_;
   std::unique_ptr<DrawStore> staging_;   // connection 1
   std::unique_ptr<DrawStore> extremes_;  // connection 2
-  std::mutex jobsMutex_;
-  std::vector<Job> jobs_;
+  // The computation and update jobs; listed last, so that they end before the stores go.
+  JobRunner jobs_;
 };
 
 }  // namespace pk

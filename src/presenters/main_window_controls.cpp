@@ -40,16 +40,16 @@ void AddMenus(UiWindow& window) {
 }
 
 void AddDrawArea(UiWindow& window) {
-  window.Add<EditModel>("开奖结果框", "", "top/results");
-  window.Add<AnimationModel>("动画框1", "top/animation");
+  window.Add<EditModel>(kResultsBox, "", "top/results");
+  window.Add<AnimationModel>(kCarAnimationBox, "top/animation");
 
   // Day fetch.
-  window.Add<EditModel>("日期框", "", "top/fetch");
-  window.Add<ButtonModel>("按钮_获取数据", ControlKind::Button, "获取", "top/fetch");
+  window.Add<EditModel>(kDateBox, "", "top/fetch");
+  window.Add<ButtonModel>(kFetchButton, ControlKind::Button, "获取", "top/fetch");
   // Shown only while a day fetch runs.
   window.Add<ButtonModel>(kCancelFetchButton, ControlKind::Button, "取消", "top/fetch").SetVisible(false);
-  auto& champion = window.Add<ButtonModel>("单选框_冠军", ControlKind::Radio, "冠军", "top/fetch");
-  auto& period = window.Add<ButtonModel>("单选框_期号", ControlKind::Radio, "期号", "top/fetch");
+  auto& champion = window.Add<ButtonModel>(kChampionChoice, ControlKind::Radio, "冠军", "top/fetch");
+  auto& period = window.Add<ButtonModel>(kPeriodChoice, ControlKind::Radio, "期号", "top/fetch");
   ButtonModel::Group({&champion, &period});
   champion.SetChecked(true);
   window.Add<LabelModel>("标签_方式", "方式", "top/fetch");
@@ -57,8 +57,8 @@ void AddDrawArea(UiWindow& window) {
   window.Add<LabelModel>("透明标签1", "格式：2013-11-01", "top/fetch");
 
   // Automatic mode; the countdown label shows the stopped state's text until started.
-  window.Add<ButtonModel>("按钮_自动", ControlKind::Button, "自动", "top/auto");
-  window.Add<LabelModel>("标签_倒计时", "点击自动", "top/auto");
+  window.Add<ButtonModel>(kAutoButton, ControlKind::Button, "自动", "top/auto");
+  window.Add<LabelModel>(kCountdownLabel, "点击自动", "top/auto");
   window.Add<LabelModel>("标签_方式2", "离开奖", "top/auto");
 }
 
@@ -262,10 +262,10 @@ void AddTrendPage(UiWindow& window) {
 }
 
 void AddWindowParts(UiWindow& window) {
-  window.Add<StatusBarModel>("状态条1", 2, "bottom/status");
+  window.Add<StatusBarModel>(kStatusBar, 2, "bottom/status");
   window.Add<FrameModel>("外形框2", "right/partners");
   window.Add<TimerModel>(kTipTimer);
-  window.Add<TimerModel>("时钟_倒计时");
+  window.Add<TimerModel>(kCountdownTimer);
   window.Add<TimerModel>(kTrayFlashTimer);
   window.Add<TrayIconModel>(kTrayIcon, "文件");
   window.Add<BalloonModel>("气球提示框1");

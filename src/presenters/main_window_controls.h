@@ -25,6 +25,17 @@ inline constexpr const char* kTrayIcon = "托盘图标";
 // Beside "获取", visible while a day fetch runs.
 inline constexpr const char* kCancelFetchButton = "按钮_取消获取";
 inline constexpr const char* kMainTabControl = "总选择夹";
+// The acquisition controls: the day fetch, automatic mode and what they show.
+inline constexpr const char* kResultsBox = "开奖结果框";
+inline constexpr const char* kCarAnimationBox = "动画框1";
+inline constexpr const char* kStatusBar = "状态条1";
+inline constexpr const char* kDateBox = "日期框";
+inline constexpr const char* kFetchButton = "按钮_获取数据";
+inline constexpr const char* kAutoButton = "按钮_自动";
+inline constexpr const char* kChampionChoice = "单选框_冠军";
+inline constexpr const char* kPeriodChoice = "单选框_期号";
+inline constexpr const char* kCountdownLabel = "标签_倒计时";
+inline constexpr const char* kCountdownTimer = "时钟_倒计时";
 inline constexpr const char* kTipTimer = "时钟_温馨提示";
 inline constexpr const char* kTrayFlashTimer = "时钟_托盘图标闪动";
 

@@ -5,21 +5,16 @@
 #include <optional>
 #include <thread>
 
-#include "widgets/platform.h"
-#include "app/program.h"
-#include "widgets/ui_models.h"
 #include "base/ini.h"
 #include "base/numbers.h"
 #include "base/page_fetcher.h"
 #include "base/time.h"
-#include "settings/settings_file.h"
 #include "store/draw_store.h"
 #include "store/record_set.h"
 #include "store/statements.h"
 #include "store/store_reads.h"
 #include "store/table_keys.h"
 #include "workshop/combination_extremes.h"
-#include "presenters/extremes_window.h"
 #include "workshop/kill_rule_extremes.h"
 #include "workshop/trend_extremes.h"
 
@@ -27,29 +22,7 @@ namespace pk {
 
 namespace {
 
-constexpr char kIdleHint[] = "选择组合点击开始演算!在完成之前请勿中断演算!";
 constexpr char kStagingTable[] = "PK10date";
-
-// DrawLock taken so that a stop request still ends a job that waits for it.
-class StoppableDrawLock {
- public:
-  StoppableDrawLock(DrawLock& lock, std::stop_token stop) : lock_(lock) {
-    for (;;) {
-      if (stop.stop_requested()) return;
-      if (lock_.try_lock()) break;
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    held_ = true;
-  }
-  ~StoppableDrawLock() {
-    if (held_) lock_.unlock();
-  }
-  bool Held() const { return held_; }
-
- private:
-  DrawLock& lock_;
-  bool held_ = false;
-};
 
 ExtremesControl ControlFor(WorkshopState& state, std::stop_token stop) {
   return ExtremesControl{stop, [&state](int64_t done, int64_t total) {
@@ -67,15 +40,13 @@ StagingMark ReadStagingMark(DrawStore& staging) {
   return mark;
 }
 
-void ReadSnapshot(ExtremesWorkshop& workshop, std::stop_token stop) {
+void ReadSnapshot(DrawStore& staging, WorkshopState& state, const ExtremesJobProgress& progress,
+                  std::stop_token stop) {
   if (stop.stop_requested()) return;
-  WorkshopState& state = workshop.state();
   // Taken before the draws: a draw added meanwhile makes the next job read again.
-  StagingMark mark = ReadStagingMark(*workshop.staging());
-  UiWindow& window = workshop.window();
-  window.Get<TimerModel>("时钟_进度").SetPeriod(300);
-  window.Get<LabelModel>("透明标签2").SetText("正在读取数据");
-  RecordSet records(*workshop.staging());
+  StagingMark mark = ReadStagingMark(staging);
+  if (progress.readingDraws) progress.readingDraws();
+  RecordSet records(staging);
   records.Open(kStagingTable);
   state.progressTotal = static_cast<int32_t>(records.RecordCount());
   state.progressCounter = 0;
@@ -94,11 +65,11 @@ void ReadSnapshot(ExtremesWorkshop& workshop, std::stop_token stop) {
 // The snapshot is read by the first computation and reused by later ones, unless the
 // staging table changed since (a history update added draws): then it is read again, so
 // that no draw is trimmed away without having been computed.
-void TakeSnapshot(ExtremesWorkshop& workshop, std::stop_token stop) {
-  WorkshopState& state = workshop.state();
-  if (!state.draws.empty() && ReadStagingMark(*workshop.staging()) == state.snapshotMark) return;
+void TakeSnapshot(DrawStore& staging, WorkshopState& state, const ExtremesJobProgress& progress,
+                  std::stop_token stop) {
+  if (!state.draws.empty() && ReadStagingMark(staging) == state.snapshotMark) return;
   if (!state.draws.empty() && state.computedOnSnapshot) state.snapshotReplaced = true;
-  ReadSnapshot(workshop, stop);
+  ReadSnapshot(staging, state, progress, stop);
 }
 
 std::vector<StoredExtreme> StoredColumn(const TableSnapshot& table, std::string_view keyColumn,
@@ -129,28 +100,30 @@ bool IsTrendTable(const std::string& table) {
   return table == "五码走势极限" || table == "六码走势极限" || table == "七码走势极限";
 }
 
-ExtremesOutcome Compute(ExtremesWorkshop& workshop, const std::string& table, std::stop_token stop) {
-  WorkshopState& state = workshop.state();
-  LabelModel& status = workshop.window().Get<LabelModel>("透明标签2");
-  RecordSet extremes(*workshop.extremes());
+ExtremesOutcome Compute(const ExtremesStores& stores, WorkshopState& state, const std::string& table,
+                        const ExtremesJobProgress& progress, std::stop_token stop) {
+  const auto status = [&progress](const std::string& text) {
+    if (progress.computing) progress.computing(text);
+  };
+  RecordSet extremes(stores.extremes);
   const TableSnapshot snapshot = ReadExtremeTable(extremes, table);
   // A table the store lacks reads as empty, as before; a store that cannot be read at all
   // (locked past the wait, damaged) cannot even list its tables.
   TableSnapshot catalogue;
-  if (snapshot.columns.empty() && !workshop.extremes()->ReadTable("sqlite_master", catalogue)) state.tableUnread = true;
+  if (snapshot.columns.empty() && !stores.extremes.ReadTable("sqlite_master", catalogue)) state.tableUnread = true;
   const ExtremesControl control = ControlFor(state, stop);
   if (IsTrendTable(table)) {
-    status.SetText("正在演算" + table.substr(0, table.size() - std::string("走势极限").size()) + "组合");
+    status("正在演算" + table.substr(0, table.size() - std::string("走势极限").size()) + "组合");
     return ComputeTrendExtremes(state.draws, TrendTableOf(snapshot), control);
   }
   if (table == kKillOneTable || table == kKillOne4Table) {
-    status.SetText(table == kKillOneTable ? "正在演算杀一码[1]..." : "正在演算杀一码[2]...");
-    RecordSet staging(*workshop.staging());
+    status(table == kKillOneTable ? "正在演算杀一码[1]..." : "正在演算杀一码[2]...");
+    RecordSet staging(stores.staging);
     staging.Open(kStagingTable);
     return ComputeKillRuleExtremes(state.draws, StoredColumn(snapshot, kKillRuleKeyColumn, "连开极限"),
                                    staging.RecordCount() - 1, control);
   }
-  status.SetText("正在演算" + table);
+  status("正在演算" + table);
   return ComputeCombinationExtremes(state.draws, StoredColumn(snapshot, kCombinationKeyColumn, "遗漏极限"), control);
 }
 
@@ -158,10 +131,8 @@ ExtremesOutcome Compute(ExtremesWorkshop& workshop, const std::string& table, st
 // history means thousands of them, and each on its own would wait for the disk. The rows
 // are listed once the transaction has landed; when it has not, every row of it is marked
 // for the manual update. Without a transaction each statement lands on its own.
-void WriteResults(ExtremesWorkshop& workshop, const std::string& table, const ExtremesOutcome& outcome,
-                  std::stop_token stop) {
-  ReportListModel& list = workshop.window().Get<ReportListModel>("超级列表框1");
-  DrawStore& store = *workshop.extremes();
+std::vector<std::vector<std::string>> WriteResults(DrawStore& store, const std::string& table,
+                                                  const ExtremesOutcome& outcome, std::stop_token stop) {
   const std::string keyColumn = ExtremesKeyColumn(table);
   const bool batched = store.Begin();
   std::vector<bool> updated;
@@ -175,12 +146,13 @@ void WriteResults(ExtremesWorkshop& workshop, const std::string& table, const Ex
     store.Rollback();
     updated.assign(updated.size(), false);
   }
+  std::vector<std::vector<std::string>> shown;
   for (size_t r = 0; r < updated.size(); ++r) {
     const ExtremeRow& row = outcome.rows[r];
-    const int item = list.InsertItem();
-    list.SetItemTexts(item, {row.shown_name, row.stored, std::to_string(row.new_value), updated[r] ? "是" : "否",
-                             updated[r] ? "" : "请在演算完毕后,右键点击选择更新!", table, row.column, row.key});
+    shown.push_back({row.shown_name, row.stored, std::to_string(row.new_value), updated[r] ? "是" : "否",
+                     updated[r] ? "" : "请在演算完毕后,右键点击选择更新!", table, row.column, row.key});
   }
+  return shown;
 }
 
 // Cuts the staging table to its nine newest draws. The rows to keep are read and their
@@ -199,34 +171,6 @@ void TrimStaging(DrawStore& staging) {
   bool ok = staging.Execute(ClearDraws()) == 1;
   for (const std::string& insert : inserts) ok = ok && staging.Execute(insert) == 1;
   if (!ok || !staging.Commit()) staging.Rollback();
-}
-
-// A table that could not be read: the staging table stays whole for the next computation.
-constexpr char kExtremesUnread[] = "极限数据库无法读取，开奖数据已保留，请稍后重新演算！";
-
-void Finish(ExtremesWorkshop& workshop) {
-  Program& program = workshop.program();
-  ShowComputationIdle(workshop.window(), "演算结束！");
-  if (workshop.state().nothingToCompute) return;
-  if (workshop.state().tableUnread) {
-    program.platform.ShowMessage(kExtremesUnread, "", MessageButtons::Ok);
-    return;
-  }
-  // Only a staging table that every table of this computation has seen whole is trimmed.
-  WorkshopState& state = workshop.state();
-  if (!state.snapshotReplaced && ReadStagingMark(*workshop.staging()) == state.snapshotMark) {
-    TrimStaging(*workshop.staging());
-    state.snapshotMark = ReadStagingMark(*workshop.staging());
-  }
-  if (workshop.window().Get<ButtonModel>("选择框_完成后关机").Checked()) {
-    program.platform.ShutDownComputer();
-    program.platform.EndProgram();
-    return;
-  }
-  program.platform.ShowMessage("演算结束，请查看记录框中是否有未更新的极限请右击手动更新！", "", MessageButtons::Ok);
-  FetchWebTime(program.app.Clock, PlainHttpRead(program.sources.webTime + "/special/time/"));
-  const DateTime now = program.app.Clock.ServerTime().value_or(program.platform.ComputerClock());
-  IniFile(SettingsFilePath(program.home)).Write("Date", "Last_Update", FormatDateTime(LongChineseText(now), "-", true));
 }
 
 // True when this job was the last of its computation.
@@ -257,42 +201,49 @@ std::string ExtremesKeyColumn(const std::string& table) {
   return std::string(table == kKillOneTable || table == kKillOne4Table ? kKillRuleKeyColumn : kCombinationKeyColumn);
 }
 
-void ShowComputationIdle(UiWindow& window, const std::string& status) {
-  ButtonModel& start = window.Get<ButtonModel>("按钮_开始演算");
-  start.SetEnabled(true);
-  start.SetCaption("开始演算");
-  window.Get<TimerModel>("时钟1").SetPeriod(0);
-  window.Get<TimerModel>("时钟_进度").SetPeriod(0);
-  window.Get<LabelModel>("透明标签1").SetText(kIdleHint);
-  window.Get<LabelModel>("透明标签2").SetText(status);
-  window.Get<LabelModel>("透明标签3").SetText("");
-  window.Get<ProgressBarModel>("进度条2").SetValue(0);
-}
-
-void RunExtremesJob(ExtremesWorkshop& workshop, int jobId, uint64_t run, std::string table, std::stop_token stop) {
-  WorkshopState& state = workshop.state();
-  // A stopped job may have touched the timers or labels after the window set them idle.
-  auto stopped = [&] {
-    if (state.computationRun == run) ShowComputationIdle(workshop.window(), "等待开始");
+ExtremesJobResult RunExtremesJob(const ExtremesStores& stores, WorkshopState& state, int jobId, const std::string& table,
+                                 const ExtremesJobProgress& progress, std::stop_token stop) {
+  ExtremesJobResult result;
+  auto stopped = [&result] {
+    result.stopped = true;
+    return result;
   };
-  StoppableDrawLock lock(workshop.program().drawLock, stop);
-  if (!lock.Held()) return stopped();
   if (!state.nothingToCompute) {
-    TakeSnapshot(workshop, stop);
+    TakeSnapshot(stores.staging, state, progress, stop);
     if (stop.stop_requested()) return stopped();
     state.progressCounter = 0;
     if (state.draws.empty()) {
       state.nothingToCompute = true;
-      workshop.program().platform.ShowMessage("没有可演算的开奖数据！", "", MessageButtons::Ok);
+      result.foundNoDraws = true;
     } else {
-      const ExtremesOutcome outcome = Compute(workshop, table, stop);
+      const ExtremesOutcome outcome = Compute(stores, state, table, progress, stop);
       if (outcome.stopped || stop.stop_requested()) return stopped();
       state.computedOnSnapshot = true;
-      WriteResults(workshop, table, outcome, stop);
+      result.resultRows = WriteResults(stores.extremes, table, outcome, stop);
       if (stop.stop_requested()) return stopped();
     }
   }
-  if (LeaveJobs(state, jobId)) Finish(workshop);
+  result.last = LeaveJobs(state, jobId);
+  return result;
+}
+
+FinishStep FinishComputation(DrawStore& staging, WorkshopState& state) {
+  if (state.nothingToCompute) return FinishStep::NothingComputed;
+  if (state.tableUnread) return FinishStep::TableUnread;
+  // Only a staging table that every table of this computation has seen whole is trimmed.
+  if (!state.snapshotReplaced && ReadStagingMark(staging) == state.snapshotMark) {
+    TrimStaging(staging);
+    state.snapshotMark = ReadStagingMark(staging);
+  }
+  return FinishStep::Done;
+}
+
+void RecordLastUpdate(ProgramClock& clock, const std::string& webTimeBase, const std::function<DateTime()>& computerClock,
+                      const std::string& settingsFile) {
+  FetchWebTime(clock, PlainHttpRead(webTimeBase + "/special/time/"));
+  const std::optional<DateTime> server = clock.ServerTime();
+  const DateTime now = server ? *server : computerClock();
+  IniFile(settingsFile).Write("Date", "Last_Update", FormatDateTime(LongChineseText(now), "-", true));
 }
 
 }  // namespace pk

@@ -6,10 +6,6 @@
 #include <thread>
 #include <vector>
 
-#include "companion_client/companion_library.h"
-#include "widgets/platform.h"
-#include "app/program.h"
-#include "widgets/ui_models.h"
 #include "base/numbers.h"
 #include "base/text.h"
 #include "base/time.h"
@@ -17,7 +13,6 @@
 #include "store/record_set.h"
 #include "store/statements.h"
 #include "store/store_reads.h"
-#include "presenters/extremes_window.h"
 
 namespace pk {
 
@@ -27,29 +22,10 @@ constexpr int64_t kDrawsPerDay = 179;
 constexpr int kSearchDays = 10;
 constexpr int64_t kSecondsPerDay = 86400;
 constexpr size_t kWordsPerDraw = 11;
-constexpr char kIdleUpdateText[] = "演算极限前，请先更新数据库！";
 
 std::string DayText(DateTime today, int64_t daysBack) {
   return FormatDateTime(LongChineseText(DateTime{today.seconds - daysBack * kSecondsPerDay}), "-", false);
 }
-
-// Labels and timers back to where they stand when no update runs.
-void EndLabels(UiWindow& window, const std::string& updateText) {
-  window.Get<TimerModel>("时钟_更新数据库").SetPeriod(0);
-  window.Get<LabelModel>("透明标签_更新").SetText(updateText);
-  window.Get<ProgressBarModel>("进度条_更新数据").SetValue(0);
-}
-
-bool TakeLock(DrawLock& lock, std::stop_token stop) {
-  for (;;) {
-    if (stop.stop_requested()) return false;
-    if (lock.try_lock()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-}
-
-// The staging file cannot take the draws (damaged, locked by another program, disk full).
-constexpr char kStagingNotWritten[] = "开奖数据无法写入数据库，请稍后重新更新！";
 
 // Inserts the groups whose periods continue the stored ones, in one transaction. An
 // insert that fails or is refused ends the run there, as a gap does, so the table only
@@ -57,9 +33,8 @@ constexpr char kStagingNotWritten[] = "开奖数据无法写入数据库，请�
 // draws inserted before it: they are the next periods in order, and the next update goes
 // on from the last of them. False when the transaction could not be opened or committed:
 // then nothing of the run is stored.
-bool InsertNewDraws(ExtremesWorkshop& workshop, const std::vector<std::string>& words, std::stop_token stop) {
-  WorkshopState& state = workshop.state();
-  DrawStore& staging = *workshop.staging();
+bool InsertNewDraws(DrawStore& staging, WorkshopState& state, const std::vector<std::string>& words,
+                    std::stop_token stop) {
   const size_t groups = words.size() / kWordsPerDraw;
   double next = TextToNumber(state.nextPeriod) + 1;
   state.nextPeriod = NumberToText(next);
@@ -87,39 +62,28 @@ bool InsertNewDraws(ExtremesWorkshop& workshop, const std::vector<std::string>& 
 
 int64_t UpdateDaysFor(int64_t updateTotal) { return updateTotal / kDrawsPerDay + 1; }
 
-void RunHistoryUpdate(ExtremesWorkshop& workshop, uint64_t run, std::stop_token stop) {
-  Program& program = workshop.program();
-  UiWindow& window = workshop.window();
-  WorkshopState& state = workshop.state();
-  auto stopped = [&] {
-    if (state.updateRun == run) EndLabels(window, kIdleUpdateText);
+HistoryUpdateResult UpdateStagingHistory(DrawStore* staging, WorkshopState& state, const HistoryUpdateSources& sources,
+                                         std::stop_token stop) {
+  using End = HistoryUpdateResult::End;
+  HistoryUpdateResult result;
+  auto ended = [&result](End end) {
+    result.end = end;
+    return result;
   };
-  if (!TakeLock(program.drawLock, stop)) return stopped();
-  std::lock_guard<DrawLock> lock(program.drawLock, std::adopt_lock);
-  // Without a readable staging table there is no last period to continue from (the
-  // search would reach back thousands of days) and nothing could be stored.
-  if (!workshop.staging() || !workshop.staging()->IsReadable()) {
-    EndLabels(window, kIdleUpdateText);
-    program.platform.ShowMessage(kStagingNotWritten, "", MessageButtons::Ok);
-    return;
-  }
+  if (!staging || !staging->IsReadable()) return ended(End::StagingUnreadable);
   {
     // Read under the lock, after any update or trim that ran before this job.
-    RecordSet records(*workshop.staging());
+    RecordSet records(*staging);
     state.nextPeriod = ReadLastPeriod(records);
   }
 
-  const DateTime today = program.app.Clock.ServerTime().value_or(program.platform.ComputerClock());
-  std::string newestDay = program.companion().GetOldDate(DayText(today, 0));
+  const DateTime today = sources.today();
+  std::string newestDay = sources.readDay(DayText(today, 0));
   for (int back = 1; newestDay.empty() && back <= kSearchDays && !stop.stop_requested(); ++back)
-    newestDay = program.companion().GetOldDate(DayText(today, back));
+    newestDay = sources.readDay(DayText(today, back));
   const std::vector<std::string> newestWords = Split(newestDay, " ");
-  if (stop.stop_requested()) return stopped();
-  if (newestWords.size() / kWordsPerDraw == 0) {
-    EndLabels(window, kIdleUpdateText);
-    program.platform.ShowMessage("未找到开奖数据，请稍后再试！", "", MessageButtons::Ok);
-    return;
-  }
+  if (stop.stop_requested()) return ended(End::Stopped);
+  if (newestWords.size() / kWordsPerDraw == 0) return ended(End::NoDraws);
 
   const size_t lastGroup = newestWords.size() / kWordsPerDraw - 1;
   const double newest = TextToNumber(newestWords[lastGroup * kWordsPerDraw]);
@@ -130,37 +94,19 @@ void RunHistoryUpdate(ExtremesWorkshop& workshop, uint64_t run, std::stop_token 
   std::string all;
   for (int64_t w = days; w >= 1 && !stop.stop_requested(); --w) {
     // A day without draws adds nothing (not an empty word that would shift the groups).
-    const std::string day = Trim(program.companion().GetOldDate(DayText(today, w)));
+    const std::string day = Trim(sources.readDay(DayText(today, w)));
     if (!day.empty()) all += " " + day;
   }
   all += " " + Trim(newestDay);
-  if (stop.stop_requested()) return stopped();
+  if (stop.stop_requested()) return ended(End::Stopped);
 
   state.updateCount = 0;
   state.refusedPeriods.clear();
-  TimerModel& timer = window.Get<TimerModel>("时钟_更新数据库");
-  if (!timer.Running()) timer.SetPeriod(1);
-  const bool stored = InsertNewDraws(workshop, Split(Trim(all), " "), stop);
-  if (!stored) {
-    EndLabels(window, kIdleUpdateText);
-    program.platform.ShowMessage(kStagingNotWritten, "", MessageButtons::Ok);
-    return;
-  }
-  if (stop.stop_requested()) return stopped();
-
-  EndLabels(window, "已获取完毕！");
-  // A computation started meanwhile waits for the lock behind this update: its button,
-  // animation and hint stay as they are until it has finished.
-  if (window.Get<ButtonModel>("按钮_开始演算").Caption() == "开始演算") {
-    window.Get<ButtonModel>("按钮_开始演算").SetEnabled(true);
-    window.Get<TimerModel>("时钟1").SetPeriod(0);
-    window.Get<LabelModel>("透明标签1").SetText("获取完毕，请演算极限！");
-  }
-  if (!state.refusedPeriods.empty()) {
-    std::string periods;
-    for (const std::string& period : state.refusedPeriods) periods += (periods.empty() ? "" : "、") + period;
-    program.platform.ShowMessage("以下期号的开奖数据含无效号码，已跳过：" + periods, "", MessageButtons::Ok);
-  }
+  if (sources.insertsBegin) sources.insertsBegin();
+  if (!InsertNewDraws(*staging, state, Split(Trim(all), " "), stop)) return ended(End::NotStored);
+  if (stop.stop_requested()) return ended(End::Stopped);
+  result.refusedPeriods = state.refusedPeriods;
+  return ended(End::Done);
 }
 
 }  // namespace pk

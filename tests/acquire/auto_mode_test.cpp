@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "acquire/auto_mode.h"
-#include "acquire/day_fetch.h"
+#include "app/auto_mode_control.h"
+#include "app/day_fetch_job.h"
 #include "support/acquire_fixture.h"
 #include "support/page_server.h"
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "acquire/auto_mode.h"
+#include "app/auto_mode_control.h"
 
 namespace pk {
 namespace {

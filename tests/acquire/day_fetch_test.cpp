@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "acquire/day_fetch.h"
+#include "app/day_fetch_job.h"
 #include "support/acquire_fixture.h"
 
 namespace pk {

@@ -8,8 +8,8 @@
 #include <random>
 #include <set>
 
-#include "acquire/draw_intake.h"
-#include "acquire/live_feed.h"
+#include "app/draw_arrivals.h"
+#include "app/live_feed_job.h"
 #include "app/analysis_pass.h"
 #include "presenters/log_window.h"
 #include "support/stats_support.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "acquire/live_feed.h"
+#include "app/live_feed_job.h"
 #include "base/text.h"
 #include "support/acquire_fixture.h"
 #include "support/page_server.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "presenters/help_window.h"
-#include "acquire/online_bulletin.h"
+#include "app/bulletin_reads.h"
 #include "support/acquire_fixture.h"
 #include "support/page_server.h"
 

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <filesystem>
 
-#include "acquire/auto_mode.h"
+#include "app/auto_mode_control.h"
 
 #include "base/page_fetcher.h"
 #include "support/sim_fixture.h"

@@ -14,7 +14,7 @@
 #include "app/version.h"
 #include "presenters/settings_window.h"
 #include "qt_controls/animation_adapter.h"
-#include "acquire/draw_intake.h"
+#include "app/draw_arrivals.h"
 #include "qt_controls/grid_adapter.h"
 #include "gui/gui_shell.h"
 #include "gui/program_windows.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "acquire/draw_intake.h"
+#include "app/draw_arrivals.h"
 #include "model/draw_history.h"
 #include "widgets/recording_platform.h"
 #include "support/temp_home.h"

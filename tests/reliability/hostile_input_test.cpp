@@ -13,7 +13,7 @@
 
 #include "support/acquire_fixture.h"
 #include "support/page_server.h"
-#include "acquire/live_feed.h"
+#include "app/live_feed_job.h"
 #include "app/program.h"
 #include "widgets/recording_platform.h"
 #include "widgets/ui_models.h"

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "support/sim_fixture.h"
-#include "acquire/online_bulletin.h"
+#include "app/bulletin_reads.h"
 #include "companion_client/companion_library.h"
 #include "base/numbers.h"
 #include "base/page_fetcher.h"

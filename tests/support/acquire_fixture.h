@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "acquire/draw_intake.h"
+#include "app/draw_arrivals.h"
 #include "app/program.h"
 #include "widgets/recording_platform.h"
 #include "widgets/ui_models.h"

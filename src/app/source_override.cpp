@@ -1,4 +1,4 @@
-#include "acquire/source_override.h"
+#include "app/source_override.h"
 
 #include <stdlib.h>
 
