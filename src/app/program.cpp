@@ -18,7 +18,7 @@
 #include "settings/settings_file.h"
 #include "presenters/settings_window.h"
 #include "presenters/log_window.h"
-#include "stats/recommendations.h"
+#include "presenters/recommendation_view.h"
 #include "store/draw_store.h"
 #include "store/statement_log.h"
 #include "presenters/extremes_window.h"
@@ -41,7 +41,7 @@ Program::Program(Platform& platform_, std::string home_)
           [this](const std::string& message) { platform.ShowMessage(message, "", MessageButtons::Ok); })) {
   CreateMainWindow(*ui_);
   ConnectBetPlan(*this);
-  SetUpRecommendationBox(*this);
+  SetUpRecommendationBox(ui_->Window(kMainWindow));
   SetUpLogWindow(*this);
   SetUpSettingsWindow(*this);  // loads UserDestop.ini from the home folder, if there is one
   // Missing source keys are written with their defaults; without a data folder the

@@ -22,8 +22,6 @@ class StatementLog;
 class CompanionLibrary;
 class ExtremesWorkshop;
 
-enum class PassMode : int { Incremental = 0, Full = 1 };
-
 struct Program {
   Program(Platform& platform, std::string home);
   ~Program();

@@ -8,7 +8,7 @@
 #include "widgets/ui_models.h"
 #include "base/ini.h"
 #include "settings/settings_file.h"
-#include "stats/extremes_loading.h"
+#include "app/statistics_steps.h"
 #include "store/database_preparation.h"
 #include "store/draw_store.h"
 #include "store/store_files.h"
