@@ -18,7 +18,7 @@ struct CombinationOmissionTest : StatsTest {
     for (int k = kMinCombinationSize; k <= kMaxCombinationSize; ++k) {
       const std::vector<std::string> keys = CombinationKeys(k);
       auto& table = Table(k);
-      for (size_t i = 0; i < table.size(); ++i) table[i] = {keys[i], "999"};
+      for (size_t i = 0; i < table.size(); ++i) table[i] = {keys[i], "999", {}, {}};
     }
     program.stats.Recommendations = {{"hot", "", "", "", "百期热码"}};
   }
