@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -28,16 +29,29 @@ const std::vector<pk::FinishingOrder>& Draws() {
   return draws;
 }
 
-// The omission after every draw, walking the draws with the combination as text.
-std::vector<int32_t> PlainWalk(const std::vector<pk::FinishingOrder>& draws, const std::string& key) {
+// The same figures from a plain walk over the draws: the champion's digit looked up in the
+// combination's text, the droughts and the histogram in growing containers.
+struct Walked {
   std::vector<int32_t> omission;
+  std::vector<std::pair<int32_t, size_t>> droughts;  // length, hit
+  std::map<int32_t, int32_t> histogram;
+};
+
+Walked PlainWalk(const std::vector<pk::FinishingOrder>& draws, const std::string& key) {
+  Walked walked;
   int32_t current = 0;
-  for (const pk::FinishingOrder& draw : draws) {
-    const std::string digit = std::to_string(draw[0] % 10);
-    current = key.find(digit) != std::string::npos ? 0 : current + 1;
-    omission.push_back(current);
+  for (size_t d = 0; d < draws.size(); ++d) {
+    const std::string digit = std::to_string(draws[d][0] % 10);
+    if (key.find(digit) != std::string::npos) {
+      walked.droughts.emplace_back(current, d);
+      ++walked.histogram[current];
+      current = 0;
+    } else {
+      ++current;
+    }
+    walked.omission.push_back(current);
   }
-  return omission;
+  return walked;
 }
 
 const pk::OmissionTarget kNineCodes = *pk::ParseOmissionTarget("1,2,3,4,5,6,7,8,9");
@@ -88,6 +102,7 @@ class Summary : public benchmark::ConsoleReporter {
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
+  Draws();  // generated once, outside the timings
   Summary summary;
   benchmark::RunSpecifiedBenchmarks(&summary);
   if (engineMs > 0) {

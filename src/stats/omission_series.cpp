@@ -71,17 +71,19 @@ std::optional<OmissionTarget> ParseOmissionTarget(std::string_view text) {
     }
     return CombinationOf(codes, count);
   }
-  if (text.size() >= 2 && text != "10") {  // a stored key: one digit per car
-    uint16_t codes = 0;
-    for (char c : text) {
-      if (c < '0' || c > '9') return std::nullopt;
-      codes |= static_cast<uint16_t>(1u << CarOfDigit(c));
-    }
-    return CombinationOf(codes, static_cast<int>(text.size()));
-  }
+  if (text.size() >= 2 && text != "10") return CombinationOfKey(text);
   const std::optional<int> number = CarOfText(text);
   if (!number) return std::nullopt;
   return OmissionTarget{OmissionTarget::Kind::Number, *number, 0};
+}
+
+std::optional<OmissionTarget> CombinationOfKey(std::string_view key) {
+  uint16_t codes = 0;
+  for (char c : key) {
+    if (c < '0' || c > '9') return std::nullopt;
+    codes |= static_cast<uint16_t>(1u << CarOfDigit(c));
+  }
+  return CombinationOf(codes, static_cast<int>(key.size()));
 }
 
 double OmissionSeries::WarningShare() const {
@@ -94,6 +96,9 @@ OmissionSeries ComputeOmissionSeries(std::span<const FinishingOrder> draws, cons
   series.extreme = extreme;
   series.warningDistance = warningDistance;
   series.omission.resize(draws.size());
+  // A combination of k cars is hit in about k draws of ten: room for its droughts at once.
+  const int cars = target.kind == OmissionTarget::Kind::Combination ? target.Size() : 1;
+  series.droughts.reserve(draws.size() * cars / 10 + 16);
 
   // A number is the one-code combination of itself: both hit when the champion's bit is set.
   const uint16_t mask = target.kind == OmissionTarget::Kind::Number

@@ -38,9 +38,13 @@ struct OmissionTarget {
   bool operator==(const OmissionTarget&) const = default;
 };
 
-// "7" a number, "p3" a position, "3,7" (or "37", a stored key) a combination of two to
-// nine different cars; nullopt for anything else.
+// "7" a number, "p3" a position, "3,7" (or a stored key such as "37", but not "10") a
+// combination of two to nine different cars; nullopt for anything else.
 std::optional<OmissionTarget> ParseOmissionTarget(std::string_view text);
+
+// The combination a stored key names: one digit per car, "0" for car 10 ("10" is cars 1
+// and 10); nullopt unless two to nine different cars.
+std::optional<OmissionTarget> CombinationOfKey(std::string_view key);
 
 // A run of draws without a hit. `first` is the index in the range of its first draw
 // (equal to `hit` for a hit straight after a hit); `hit` the index of the draw that ended

@@ -58,8 +58,12 @@ TEST(OmissionTargetTest, ParsesNumbersPositionsAndCombinations) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ParseOmissionTarget(c.text), c.target) << c.text;
-    if (c.target && !c.key.empty()) EXPECT_EQ(c.target->Key(), c.key) << c.text;
+    if (c.target && !c.key.empty()) {
+      EXPECT_EQ(c.target->Key(), c.key) << c.text;
+      EXPECT_EQ(CombinationOfKey(c.key), c.target) << c.key;
+    }
   }
+  EXPECT_EQ(CombinationOfKey("10"), combination({1, 10}));  // a key, unlike the typed "10"
 }
 
 TEST(OmissionSeriesTest, DroughtsHistogramAndWarningShareOfACombination) {
@@ -143,7 +147,7 @@ TEST(OmissionSeriesPassTest, EndsWhereTheGridAndTheListsStandAfterAFullPass) {
       ReportListModel& list = program.ui().Window(kMainWindow).Get<ReportListModel>(ExtremeListName(k));
       for (int item = 0; item < list.ItemCount(); ++item) {
         const std::string key = list.ItemText(item, 0);
-        ASSERT_EQ(list.ItemText(item, 2), std::to_string(ComputeOmissionSeries(window, Target(key), {}, 0).current))
+        ASSERT_EQ(list.ItemText(item, 2), std::to_string(ComputeOmissionSeries(window, CombinationOfKey(key).value(), {}, 0).current))
             << key;
       }
     }
@@ -163,7 +167,7 @@ TEST_F(StatsTest, LongestDroughtOfACombinationIsTheExtremeTheWorkshopFinds) {
     const ExtremesOutcome outcome = ComputeCombinationExtremes(snapshot, rows, {});
     ASSERT_EQ(outcome.rows.size(), rows.size());
     for (const ExtremeRow& row : outcome.rows)
-      ASSERT_EQ(ComputeOmissionSeries(draws, Target(row.key), {}, 0).longest, row.new_value) << row.key;
+      ASSERT_EQ(ComputeOmissionSeries(draws, CombinationOfKey(row.key).value(), {}, 0).longest, row.new_value) << row.key;
   }
 }
 
