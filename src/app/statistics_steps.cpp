@@ -115,7 +115,7 @@ void LoadExtremes(Program& program) {
 
 void OpenAndLoadExtremes(Program& program) {
   if (!std::filesystem::exists(DataFilePath(program.home, kExtremesFileName))) {
-    PrepareDatabaseFile(program.home, BuiltInDataStamp(), IniFile(SettingsFilePath(program.home)), program.platform);
+    PrepareDatabaseFile(program.home, BuiltInDataStamp(), IniFile(SettingsFilePath(program.home)));
   }
   program.store = DrawStore::OpenExtremes(program.home, &program.statements());
   LoadExtremes(program);

@@ -66,7 +66,7 @@ struct StoreFaultsTest : test::SimFixture {
   void SetUp() override {
     SimFixture::SetUp();
     const std::string ini = SettingsFilePath(home.Path());
-    PrepareDatabaseFile(home.Path(), BuiltInDataStamp(), IniFile(ini), platform);
+    PrepareDatabaseFile(home.Path(), BuiltInDataStamp(), IniFile(ini));
     program->companion().SetSourceFile(ini);
     program->app.Clock.SetServerTime(server.Now());
     workshop = std::make_unique<ExtremesWorkshop>(*program);
