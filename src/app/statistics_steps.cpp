@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <mutex>
 
-#include "app/companion_library.h"
+#include "companion_client/companion_library.h"
 #include "app/extreme_writes.h"
 #include "base/ini.h"
 #include "model/draw_history.h"

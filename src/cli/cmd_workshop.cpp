@@ -4,7 +4,7 @@
 #include <iostream>
 #include <memory>
 
-#include "app/companion_library.h"
+#include "companion_client/companion_library.h"
 #include "app/program.h"
 #include "widgets/recording_platform.h"
 #include "widgets/ui_models.h"

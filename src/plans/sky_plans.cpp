@@ -4,7 +4,7 @@
 #include <functional>
 #include <string_view>
 
-#include "app/companion_library.h"
+#include "companion_client/companion_library.h"
 #include "widgets/colour.h"
 #include "widgets/grid_model.h"
 #include "widgets/ui_registry.h"

@@ -15,7 +15,7 @@
 #include <thread>
 
 #include "../e2e/e2e_fixture.h"
-#include "app/companion_library.h"
+#include "companion_client/companion_library.h"
 #include "base/gbk.h"
 #include "base/numbers.h"
 #include "app/statistics_steps.h"

@@ -1,11 +1,11 @@
-#include "app/companion_library.h"
+#include "companion_client/companion_library.h"
 
 #include <dlfcn.h>
 
 #include <cstdint>
 #include <iterator>
 
-#include "app/program_folder.h"
+#include "base/program_folder.h"
 #include "base/gbk.h"
 
 namespace pk {
