@@ -6,13 +6,7 @@
 #include "plans/kill_formulas.h"
 #include "plans/sky_plans.h"
 #include "plans/trend_plans.h"
-#include "stats/attribute_groups.h"
-#include "stats/champion_omission.h"
-#include "stats/combination_omission.h"
-#include "stats/event_log.h"
-#include "stats/hot_numbers.h"
-#include "stats/recommendations.h"
-#include "stats/trend_curves.h"
+#include "app/statistics_steps.h"
 
 namespace pk {
 

@@ -21,7 +21,7 @@
 #include "settings/settings_file.h"
 #include "presenters/settings_window.h"
 #include "presenters/log_window.h"
-#include "stats/recommendations.h"
+#include "presenters/recommendation_view.h"
 #include "store/draw_store.h"
 #include "store/statement_log.h"
 #include "presenters/extremes_window.h"
@@ -51,7 +51,7 @@ Program::Program(Platform& platform_, std::string home_)
   CreateMainWindow(*ui_);
   acquireView_ = std::make_unique<AcquireView>(ui_->Window(kMainWindow));
   ConnectBetPlan(*this);
-  SetUpRecommendationBox(*this);
+  SetUpRecommendationBox(ui_->Window(kMainWindow));
   SetUpLogWindow(*this);
   SetUpSettingsWindow(*this);  // loads UserDestop.ini from the home folder, if there is one
   // Missing source keys are written with their defaults; without a data folder the

@@ -16,7 +16,7 @@
 #include "base/ini.h"
 #include "base/numbers.h"
 #include "settings/settings_file.h"
-#include "stats/extremes_loading.h"
+#include "app/statistics_steps.h"
 #include "store/database_preparation.h"
 #include "store/draw_store.h"
 

@@ -9,7 +9,7 @@
 #include "cli/draw_file.h"
 #include "cli/program_dump.h"
 #include "settings/settings_file.h"
-#include "stats/extremes_loading.h"
+#include "app/statistics_steps.h"
 #include "base/ini.h"
 #include "base/text.h"
 #include "store/database_preparation.h"

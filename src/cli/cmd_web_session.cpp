@@ -10,7 +10,7 @@
 #include "presenters/acquire_view.h"
 #include "base/ini.h"
 #include "settings/settings_file.h"
-#include "stats/extremes_loading.h"
+#include "app/statistics_steps.h"
 #include "store/database_preparation.h"
 #include "store/draw_store.h"
 #include "store/store_files.h"

@@ -11,6 +11,7 @@ struct UsageError {
 
 void AddAnalyzeCommand(CLI::App& app);
 void AddExtremesCommands(CLI::App& app);
+void AddOmissionCommand(CLI::App& app);
 void AddSkyCommand(CLI::App& app);
 void AddBetPlanCommand(CLI::App& app);
 void AddWorkshopCommands(CLI::App& app);

@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
   app.require_subcommand(1);
   pk::cli::AddAnalyzeCommand(app);
   pk::cli::AddExtremesCommands(app);
+  pk::cli::AddOmissionCommand(app);
   pk::cli::AddSkyCommand(app);
   pk::cli::AddBetPlanCommand(app);
   pk::cli::AddWorkshopCommands(app);

@@ -12,6 +12,7 @@ const std::map<std::string, std::string>& Examples() {
   static const std::map<std::string, std::string> examples = {
       {"analyze", "pkcalc-cli analyze --home ./data --draws draws.txt --then 3 --dump state.json"},
       {"extremes", "pkcalc-cli extremes --draws draws.txt --kinds 二码,杀一码 --json"},
+      {"omission", "pkcalc-cli omission --home ./data --what 3,7 --last 1000 --json"},
       {"sky", "pkcalc-cli sky --draws draws.txt --slots 10 --offset 0"},
       {"betplan", "pkcalc-cli betplan --k 3 --n 5 --factor 2 --stake 10"},
       {"update-history", "pkcalc-cli update-history --home ./data --sources http://127.0.0.1:8765"},

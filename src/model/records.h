@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,9 +32,13 @@ struct DrawRecord {
 // Oldest draw first: row 1 of the trade is rows[0].
 using DrawHistory = std::vector<DrawRecord>;
 
-// One row of a combination table: combination, stored extreme, current omission, distance.
+// One row of a combination table: the combination and its extreme as the store holds them,
+// the current omission once a pass counted it and the distance to the extreme once a pass
+// measured it.
 struct CombinationRow {
-  std::string combination, extreme, current, distance;
+  std::string combination, extreme;
+  std::optional<int32_t> current;
+  std::optional<double> distance;
 };
 
 constexpr int kCombinationSizes = 8;  // tables for 2..9 codes, index k - 2

@@ -113,12 +113,12 @@ void RunKillFeedPlan(Program& program) {
     for (int l = 1; l <= 10; ++l) {
       const double misses = Number(row[l + 1]);
       if (misses < 4) continue;
-      AddRecommendation(program, "去：" + table[kComingRow][l + 1], "", Text(misses), "",
+      AddRecommendation(program.stats, "去：" + table[kComingRow][l + 1], "", Text(misses), "",
                         std::string("九码一（") + kSourceHeaders[l - 1] + ")" + Text(6 - misses) + "期计划");
     }
   }
   if (allHitStreak >= 6)
-    AddRecommendation(program, "九码一全对", "8", Text(allHitStreak), "", Text(9 - allHitStreak) + "期计划");
+    AddRecommendation(program.stats, "九码一全对", "8", Text(allHitStreak), "", Text(9 - allHitStreak) + "期计划");
 
   for (int k = 0; k < 4; ++k) grid.SetCellText(kFirstTrackerRow + k, 0, kTrackerLabels[k]);
   grid.SetTextColour(CellRange{1, 1, kComingRow, 1}, kBlue);

@@ -258,7 +258,7 @@ class SkyRun {
     const std::string remark = "第" + NumberToText(counter - (plan.threshold - 1)) + "期,共" +
                                NumberToText(plan.periods) + "期[" + std::string(plan.name) + "]";
     program_.plans.SkyBuyList.emplace_back(codes, remark);
-    AddRecommendation(program_, "买：" + codes, "", "", "", remark);
+    AddRecommendation(program_.stats, "买：" + codes, "", "", "", remark);
   }
 
   Program& program_;
@@ -303,7 +303,7 @@ void RunNineCodePlan(Program& program, const SkyNineSource& nineCodeKills) {
   for (const std::string& kill : SkyNineKills(answer)) {
     const std::string codes = Complement(kill);
     program.plans.SkyNineList.push_back(codes);
-    AddRecommendation(program, "买：" + codes, "", "", "", "天空九码");
+    AddRecommendation(program.stats, "买：" + codes, "", "", "", "天空九码");
   }
 }
 

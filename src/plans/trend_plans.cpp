@@ -9,7 +9,7 @@
 #include "base/numbers.h"
 #include "plans/code_text.h"
 #include "stats/recommendations.h"
-#include "stats/stored_extreme.h"
+#include "app/extreme_writes.h"
 
 namespace pk {
 
@@ -173,7 +173,7 @@ void RunTrendPlans(Program& program) {
                 NumberToText(b.stored),
                 NumberToText(b.run),
                 NumberToText(b.distance)};
-      AddRecommendation(program, record.buyText, record.storedRecord, record.currentRun, record.distance,
+      AddRecommendation(program.stats, record.buyText, record.storedRecord, record.currentRun, record.distance,
                         info.remark + NumberToText(b.distance + 1) + "]期计划");
       if (b.distance < -1e-7) {
         WriteStoredExtreme(program, info.table, candidate, "号码组合", record.pattern, record.currentRun);

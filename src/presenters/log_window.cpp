@@ -1,11 +1,16 @@
 #include "presenters/log_window.h"
 
+#include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "app/program.h"
 #include "presenters/main_window_controls.h"
 #include "widgets/ui_models.h"
+#include "base/files.h"
+#include "base/gbk.h"
 #include "stats/event_log.h"
+#include "widgets/platform.h"
 
 namespace pk {
 
@@ -27,6 +32,28 @@ UiWindow& CreateLogWindow(UiRegistry& registry) {
     return false;
   });
   return window;
+}
+
+void AppendLogRows(UiWindow& window, const std::vector<std::vector<std::string>>& rows) {
+  ReportListModel& list = window.Get<ReportListModel>(kLogList);
+  for (const std::vector<std::string>& row : rows) list.SetItemTexts(list.InsertItem(list.ItemCount()), row);
+  const int count = list.ItemCount();
+  if (count > 0) list.EnsureVisible(count - 1);
+  window.Get<LabelModel>(kLogCountLabel).SetText("记录数：" + std::to_string(count));
+}
+
+void ExportLog(Program& program) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  const fs::path start = fs::absolute(program.home, error);
+  const std::optional<std::string> path =
+      program.platform.AskSavePath({"文本文件（.txt）|*.txt", error ? program.home : start.string(), ".txt"});
+  if (!path) return;
+  const auto& rows = program.ui().Window(kLogWindow).Get<ReportListModel>(kLogList).Rows();
+  if (!ReplaceFile(*path, Utf8ToGbk(ExportText(rows)))) {
+    program.platform.ShowIconMessage("导出失败：文件 " + *path + " 无法写入。", kLogWindowTitle, MessageButtons::Ok,
+                                     MessageIcon::Error);
+  }
 }
 
 void SetUpLogWindow(Program& program) {

@@ -1,6 +1,9 @@
 #pragma once
 // The log window "日志记录": the list of logged recommendations, the count label and
 // the export button. Created hidden with the program; closing it only hides it.
+#include <string>
+#include <vector>
+
 #include "widgets/ui_registry.h"
 
 namespace pk {
@@ -20,5 +23,12 @@ UiWindow& CreateLogWindow(UiRegistry& registry);
 // Creates the window and connects it: the export button exports through the platform's
 // save dialog, the main window's menu item "日志记录" shows the window.
 void SetUpLogWindow(Program& program);
+
+// Appends logged rows to the list, keeps the last row in view and updates the count label.
+void AppendLogRows(UiWindow& window, const std::vector<std::vector<std::string>>& rows);
+
+// Asks the platform for a file and writes the list's rows there as an export; nothing on
+// cancel, a message when the file cannot be written.
+void ExportLog(Program& program);
 
 }  // namespace pk

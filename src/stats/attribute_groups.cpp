@@ -3,35 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
-#include "widgets/colour.h"
-#include "presenters/main_window_controls.h"
-#include "widgets/ui_models.h"
 #include "base/numbers.h"
 
 namespace pk {
 
 namespace {
 
-constexpr int kColumns = 10;
-
 bool IsOneOf(double x, std::initializer_list<int> values) {
   for (int v : values)
     if (NumbersEqual(x, v)) return true;
   return false;
-}
-
-GridModel& AttributeGrid(Program& program) {
-  return program.ui().Window(kMainWindow).Get<GridModel>("高级表格_走势二");
-}
-
-// Writes the non-empty cells of a table row into a grid row; the first word of each
-// pair is green, the second yellow.
-void WriteGridRow(GridModel& grid, int gridRow, const std::array<std::string, 10>& cells) {
-  for (int c = 0; c < kColumns; ++c) {
-    if (cells[c].empty()) continue;
-    grid.SetCellText(gridRow, c, cells[c]);
-    if (c >= 2) grid.SetBackColour(gridRow, c, c % 2 == 0 ? kGreen : kYellow);
-  }
 }
 
 }  // namespace
@@ -52,16 +33,14 @@ std::array<std::string, 10> AttributeRow(int rowNumber, const std::string& champ
   return row;
 }
 
-void UpdateAttributeGroups(Program& program, PassMode mode) {
-  auto& table = program.stats.AttributeTable;
-  const auto& history = program.history;
+int UpdateAttributeGroups(const DrawHistory& history, StatsState& stats, PassMode mode) {
+  auto& table = stats.AttributeTable;
   const int drawCount = static_cast<int>(history.size());
 
   if (mode == PassMode::Full) {
     table.assign(drawCount, {});
     for (int i = 0; i < drawCount; ++i) table[i] = AttributeRow(i + 1, history[i][kChampionColumn]);
-    ShowAttributeGroups(program, mode);
-    return;
+    return drawCount;
   }
 
   // Every row not filled yet belongs to a draw appended since the last pass: one after a
@@ -70,25 +49,7 @@ void UpdateAttributeGroups(Program& program, PassMode mode) {
   int firstNew = drawCount;
   while (firstNew > 0 && table[firstNew - 1][0].empty()) --firstNew;
   for (int i = firstNew; i < drawCount; ++i) table[i] = AttributeRow(i + 1, history[i][kChampionColumn]);
-  ShowAttributeGroups(program, mode, drawCount - firstNew);
-}
-
-void ShowAttributeGroups(Program& program, PassMode mode, int newRows) {
-  GridModel& grid = AttributeGrid(program);
-  const auto& table = program.stats.AttributeTable;
-  const int rows = static_cast<int>(table.size());
-
-  if (mode == PassMode::Full) {
-    grid.SetRowCount(1);
-    grid.SetRowCount(rows + 1);
-    for (int i = 0; i < rows; ++i) WriteGridRow(grid, rows - i, table[i]);
-    return;
-  }
-
-  for (int i = std::max(0, rows - newRows); i < rows; ++i) {
-    grid.InsertRow(1);
-    WriteGridRow(grid, 1, table[i]);
-  }
+  return drawCount - firstNew;
 }
 
 }  // namespace pk

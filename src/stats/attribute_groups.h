@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "app/program.h"
+#include "model/records.h"
 
 namespace pk {
 
@@ -13,11 +13,7 @@ namespace pk {
 std::array<std::string, 10> AttributeRow(int rowNumber, const std::string& champion);
 
 // Full mode rebuilds the table from every draw; incremental mode fills the rows of the
-// draws appended since the last pass. Ends by showing them.
-void UpdateAttributeGroups(Program& program, PassMode mode);
-
-// Full mode redraws the grid "高级表格_走势二" from the table; incremental mode inserts
-// the table's last newRows rows above row 1, the newest ending on top.
-void ShowAttributeGroups(Program& program, PassMode mode, int newRows = 1);
+// draws appended since the last pass. Returns how many rows it filled.
+int UpdateAttributeGroups(const DrawHistory& history, StatsState& stats, PassMode mode);
 
 }  // namespace pk

@@ -1,18 +1,11 @@
 #include "stats/champion_omission.h"
 
 #include "model/draw_history.h"
-#include "presenters/main_window_controls.h"
-#include "widgets/ui_models.h"
 #include "base/numbers.h"
-#include "stats/stored_extreme.h"
 
 namespace pk {
 
 namespace {
-
-constexpr int kWarnWithin = 30;  // draws to the extreme at which a cell turns red
-constexpr int kNumberCurrentRow = 3;
-constexpr int kPositionCurrentRow = 8;
 
 double Number(const DrawRecord& draw, int column) { return TextToNumber(draw[column]); }
 
@@ -26,24 +19,26 @@ void CountNumbers(std::array<int32_t, 10>& current, const DrawRecord& draw, std:
   }
 }
 
-void WriteIfPassed(Program& program, const char* column, int index, int32_t current, int32_t extreme) {
-  if (program.stats.ExtremesUnreadable) return;  // there is no extreme to pass
+// The new extreme when current passed it; nothing when there is no extreme to pass.
+void NoteIfPassed(const StatsState& stats, ExtremeChanges& changes, const char* column, int index, int32_t current,
+                  int32_t extreme) {
+  if (stats.ExtremesUnreadable) return;
   if (current > extreme) {
-    WriteStoredExtreme(program, kChampionOmissionTable, column, kChampionOmissionKeyColumn, NumberToText(index),
-                       NumberToText(current));
+    changes.push_back(ExtremeChange{kChampionOmissionTable, column, kChampionOmissionKeyColumn, NumberToText(index),
+                       NumberToText(current)});
   }
 }
 
-void FullPass(Program& program) {
-  auto& table = program.stats.ChampionOmissionTable;
-  const DrawHistory& history = program.history;
+ExtremeChanges FullPass(const DrawHistory& history, StatsState& stats) {
+  ExtremeChanges changes;
+  auto& table = stats.ChampionOmissionTable;
   const size_t n = history.size();
   std::array<bool, 10> missed{};
   for (size_t k = 0; k < n; ++k) {
     CountNumbers(table[kCurrentNumberOmission], history[k], missed);
     for (int j = 1; j <= 10; ++j) {
       if (missed[j - 1]) {
-        WriteIfPassed(program, kNumberOmissionColumn, j, table[kCurrentNumberOmission][j - 1],
+        NoteIfPassed(stats, changes, kNumberOmissionColumn, j, table[kCurrentNumberOmission][j - 1],
                       table[kNumberExtreme][j - 1]);
       }
     }
@@ -56,18 +51,18 @@ void FullPass(Program& program) {
         current = 0;
       } else {
         ++current;
-        WriteIfPassed(program, kPositionOmissionColumn, p, current, table[kPositionExtreme][p - 1]);
+        NoteIfPassed(stats, changes, kPositionOmissionColumn, p, current, table[kPositionExtreme][p - 1]);
       }
     }
   }
+  return changes;
 }
 
 // The incremental rules for one appended draw k: the number row counts it; the position row
 // moves only when the champion stood in the draw before at some position (the first such
 // position hits, the other nine count one more).
-void CountAppendedDraw(Program& program, size_t k) {
-  auto& table = program.stats.ChampionOmissionTable;
-  const DrawHistory& history = program.history;
+void CountAppendedDraw(const DrawHistory& history, StatsState& stats, size_t k) {
+  auto& table = stats.ChampionOmissionTable;
   std::array<bool, 10> missed{};
   CountNumbers(table[kCurrentNumberOmission], history[k], missed);
   // The first draw has no earlier draw to judge the positions by.
@@ -85,38 +80,22 @@ void CountAppendedDraw(Program& program, size_t k) {
 }
 
 // Every draw appended since the last pass, oldest first: none, one, or a catch-up's several.
-void IncrementalPass(Program& program) {
-  const DrawHistory& history = program.history;
-  for (size_t k = FirstUncountedDraw(history, program.stats.ChampionOmissionCounted); k < history.size(); ++k)
-    CountAppendedDraw(program, k);
+void IncrementalPass(const DrawHistory& history, StatsState& stats) {
+  for (size_t k = FirstUncountedDraw(history, stats.ChampionOmissionCounted); k < history.size(); ++k)
+    CountAppendedDraw(history, stats, k);
 }
 
 }  // namespace
 
-void UpdateChampionOmission(Program& program, PassMode mode) {
+ExtremeChanges UpdateChampionOmission(const DrawHistory& history, StatsState& stats, PassMode mode) {
+  ExtremeChanges changes;
   if (mode == PassMode::Full) {
-    FullPass(program);
+    changes = FullPass(history, stats);
   } else {
-    IncrementalPass(program);
+    IncrementalPass(history, stats);
   }
-  program.stats.ChampionOmissionCounted = static_cast<int32_t>(program.history.size());
-  ShowChampionOmission(program);
-}
-
-void ShowChampionOmission(Program& program) {
-  GridModel& grid = program.ui().Window(kMainWindow).Get<GridModel>(kChampionOmissionGrid);
-  const auto& table = program.stats.ChampionOmissionTable;
-  const bool comparable = !program.stats.ExtremesUnreadable;
-  const auto show = [&](int row, int currentRow, int extremeRow) {
-    for (int j = 1; j <= 10; ++j) {
-      const int32_t current = table[currentRow][j - 1];
-      grid.SetCellText(row, j, NumberToText(current));
-      const bool near = comparable && static_cast<int64_t>(table[extremeRow][j - 1]) - current <= kWarnWithin;
-      grid.SetBackColour(row, j, near ? kRed : kWhite);
-    }
-  };
-  show(kNumberCurrentRow, kCurrentNumberOmission, kNumberExtreme);
-  show(kPositionCurrentRow, kCurrentPositionOmission, kPositionExtreme);
+  stats.ChampionOmissionCounted = static_cast<int32_t>(history.size());
+  return changes;
 }
 
 }  // namespace pk

@@ -2,23 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <limits>
-#include <mutex>
 #include <string>
 #include <vector>
 
-#include "companion_client/companion_library.h"
-#include "model/draw_history.h"
-#include "presenters/main_window_controls.h"
-#include "widgets/ui_models.h"
 #include "base/numbers.h"
 #include "base/text.h"
 #include "stats/champion_omission.h"
-#include "stats/combination_omission.h"
-#include "base/ini.h"
-#include "settings/settings_file.h"
-#include "store/database_preparation.h"
 #include "store/draw_store.h"
 #include "store/record_set.h"
 #include "store/store_files.h"
@@ -48,10 +38,10 @@ int32_t StoredInteger(std::string_view text) {
                                          double(std::numeric_limits<int32_t>::max())));
 }
 
-void LoadCombinationTables(Program& program, RecordSet& records, Surplus& surplus) {
+void LoadCombinationTables(StatsState& stats, RecordSet& records, Surplus& surplus) {
   for (int k = kMinCombinationSize; k <= kMaxCombinationSize; ++k) {
     const TableSnapshot stored = ReadExtremeTable(records, CombinationTableName(k));
-    auto& table = program.stats.CombinationTable[k - kMinCombinationSize];
+    auto& table = stats.CombinationTable[k - kMinCombinationSize];
     const size_t fitting = std::min(stored.RowCount(), table.size());
     surplus.records += stored.RowCount() - fitting;
     for (size_t i = 0; i < fitting; ++i) {
@@ -61,7 +51,7 @@ void LoadCombinationTables(Program& program, RecordSet& records, Surplus& surplu
   }
 }
 
-void LoadTrendTables(Program& program, RecordSet& records, Surplus& surplus) {
+void LoadTrendTables(TrendPlanData& trend, ExtremesLoad& load, RecordSet& records, Surplus& surplus) {
   for (int size = kMinTrendSize; size <= kMaxTrendSize; ++size) {
     const auto family = static_cast<TrendFamily>(size - kMinTrendSize);
     const TableSnapshot stored = ReadExtremeTable(records, TrendTableName(size));
@@ -79,20 +69,20 @@ void LoadTrendTables(Program& program, RecordSet& records, Surplus& surplus) {
 
     const size_t rows = std::min(stored.RowCount(), kTrendPatternRows);
     surplus.records += stored.RowCount() - rows;
-    auto& values = program.trend.ExtremeTables[family];
+    auto& values = trend.ExtremeTables[family];
     values.assign(rows, std::vector<std::string>(names.size()));
-    if (family == kFiveCodes) program.trend.Patterns.clear();
+    if (family == kFiveCodes) trend.Patterns.clear();
     for (size_t r = 0; r < rows; ++r) {
       for (size_t j = 0; j < names.size(); ++j) values[r][j] = stored.Cell(r, kTrendFirstCandidateColumn + j);
-      if (family == kFiveCodes) program.trend.Patterns.emplace_back(stored.Text(r, kTrendKeyColumn));
+      if (family == kFiveCodes) trend.Patterns.emplace_back(stored.Text(r, kTrendKeyColumn));
     }
-    SetTrendCandidates(program, family, std::move(names));
+    load.trendCandidates[family] = std::move(names);
   }
 }
 
-void LoadChampionOmissionExtremes(Program& program, RecordSet& records, Surplus& surplus) {
+void LoadChampionOmissionExtremes(StatsState& stats, RecordSet& records, Surplus& surplus) {
   const TableSnapshot stored = ReadExtremeTable(records, kChampionOmissionTable);
-  auto& table = program.stats.ChampionOmissionTable;
+  auto& table = stats.ChampionOmissionTable;
   const size_t fitting = std::min(stored.RowCount(), kChampionOmissionRows);
   surplus.records += stored.RowCount() - fitting;
   for (size_t i = 0; i < fitting; ++i) {
@@ -121,35 +111,22 @@ std::string PositionExtremesText(const TableSnapshot& stored) {
   return Trim(text);
 }
 
-void LoadExtremes(Program& program) {
-  std::lock_guard lock(program.drawLock);
-  UiWindow& main = program.ui().Window(kMainWindow);
-  StatusBarModel& status = main.Get<StatusBarModel>("状态条1");
-
-  const bool readable = program.store && program.store->IsReadable();
-  program.stats.ExtremesUnreadable = !readable;
-  if (readable) {
-    RecordSet records(*program.store);
-    Surplus surplus;
-    LoadCombinationTables(program, records, surplus);
-    LoadTrendTables(program, records, surplus);
-    program.companion().GetJXdate(PositionExtremesText(ReadExtremeTable(records, kPositionExtremesTable)));
-    LoadChampionOmissionExtremes(program, records, surplus);
-    if (surplus.records > 0 || surplus.columns > 0) status.SetPartText(0, SurplusText(surplus));
-  } else {
-    status.SetPartText(0, kExtremesUnreadableText);
+ExtremesLoad LoadExtremes(DrawStore* store, StatsState& stats, TrendPlanData& trend) {
+  ExtremesLoad load;
+  load.readable = store && store->IsReadable();
+  stats.ExtremesUnreadable = !load.readable;
+  if (!load.readable) {
+    load.statusText = kExtremesUnreadableText;
+    return load;
   }
-
-  FillExtremeLists(program);
-  main.Get<ButtonModel>("按钮_获取数据").SetEnabled(true);
-}
-
-void OpenAndLoadExtremes(Program& program) {
-  if (!std::filesystem::exists(DataFilePath(program.home, kExtremesFileName))) {
-    PrepareDatabaseFile(program.home, BuiltInDataStamp(), IniFile(SettingsFilePath(program.home)));
-  }
-  program.store = DrawStore::OpenExtremes(program.home, &program.statements());
-  LoadExtremes(program);
+  RecordSet records(*store);
+  Surplus surplus;
+  LoadCombinationTables(stats, records, surplus);
+  LoadTrendTables(trend, load, records, surplus);
+  load.positionExtremesText = PositionExtremesText(ReadExtremeTable(records, kPositionExtremesTable));
+  LoadChampionOmissionExtremes(stats, records, surplus);
+  if (surplus.records > 0 || surplus.columns > 0) load.statusText = SurplusText(surplus);
+  return load;
 }
 
 }  // namespace pk

@@ -1,11 +1,16 @@
 #pragma once
 // Loading the stored extremes into memory at start-up.
+#include <array>
+#include <optional>
 #include <string>
+#include <vector>
 
-#include "app/program.h"
+#include "model/records.h"
 #include "store/table_snapshot.h"
 
 namespace pk {
+
+class DrawStore;
 
 inline constexpr const char* kPositionExtremesTable = "九码位置极限";
 inline constexpr const char* kPositionKeyColumn = "位置组合";
@@ -17,18 +22,23 @@ inline constexpr const char* kExtremesUnreadableText = "极限数据库无法读
 // either end ("147 6 258 9").
 std::string PositionExtremesText(const TableSnapshot& stored);
 
-// The body of the start-up worker. Holds DrawLock throughout: reads the combination
-// tables, the trend tables, the nine-code position extremes (handed to the companion
-// library) and the champion omission extremes from program.store, fills the extreme
-// lists and enables the fetch button. Records that do not fit the in-memory shapes are
-// left out and counted in the status bar; a store that cannot be read leaves every
-// table as it was, marks the extremes as unreadable (no pass compares with them) and
-// says so in the status bar.
-void LoadExtremes(Program& program);
+// What loading the stored extremes found besides the records it filled.
+struct ExtremesLoad {
+  bool readable = false;
+  // For part 0 of the status bar: the store could not be read, or what did not fit; empty
+  // when there is nothing to say.
+  std::string statusText;
+  // For the companion library's position-extremes table.
+  std::string positionExtremesText;
+  // The trend tables' candidate names, per family, when a store was read.
+  std::array<std::optional<std::vector<std::string>>, 3> trendCandidates;
+};
 
-// Start-up's store steps in one: a data folder without date.dat gets the delivered store
-// (a store already there is used as it is), the main connection opens on it with the
-// program's statement log, and the extremes are loaded.
-void OpenAndLoadExtremes(Program& program);
+// Reads the combination tables, the trend tables, the nine-code position extremes and
+// the champion omission extremes from the store into the records. Records that do not fit
+// the in-memory shapes are left out and counted in the status text; a store that cannot
+// be read (or none) leaves every table as it was and marks the extremes as unreadable (no
+// pass compares with them).
+ExtremesLoad LoadExtremes(DrawStore* store, StatsState& stats, TrendPlanData& trend);
 
 }  // namespace pk

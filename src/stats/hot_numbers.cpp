@@ -4,9 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "widgets/colour.h"
-#include "presenters/main_window_controls.h"
-#include "widgets/ui_models.h"
 #include "base/numbers.h"
 #include "base/text.h"
 
@@ -19,26 +16,6 @@ constexpr int kTrackedDraws = 30;
 
 // "1".."9", and "0" for 10.
 std::string LastDigit(int n) { return std::to_string(n % 10); }
-
-std::string TwoDigitText(int n) { return n < 10 ? "0" + std::to_string(n) : std::to_string(n); }
-
-const char* ClassWord(HotClass c) {
-  switch (c) {
-    case HotClass::Hot: return "热";
-    case HotClass::Warm: return "温";
-    case HotClass::Cold: return "冷";
-  }
-  return "";
-}
-
-Colour ClassColour(HotClass c) {
-  switch (c) {
-    case HotClass::Hot: return kRed;
-    case HotClass::Warm: return kOrange;
-    case HotClass::Cold: return kBlue;
-  }
-  return kBlack;
-}
 
 }  // namespace
 
@@ -107,18 +84,17 @@ void TrackPositionGroups(PlanState& plans) {
   }
 }
 
-void CountHotNumbers(Program& program) {
-  HotNumberStats& hot = program.stats.HotNumbers;
-  PlanState& plans = program.plans;
+const HotNumberStats& CountHotNumbers(const DrawHistory& history, StatsState& stats, PlanState& plans) {
+  HotNumberStats& hot = stats.HotNumbers;
   for (int n = 0; n < 10; ++n) hot.counts[n] = {n + 1, 0};
   hot.hotDigits.clear();
   for (int p = 0; p < 10; ++p) plans.RecentPositionOmission[p] = {p + 1, 0};
   plans.PositionTrace.clear();
 
   // The window never reaches before the first draw.
-  const int drawCount = static_cast<int>(program.history.size());
+  const int drawCount = static_cast<int>(history.size());
   for (int d = std::max(0, drawCount - kHotWindow); d < drawCount; ++d) {
-    const DrawRecord& draw = program.history[d];
+    const DrawRecord& draw = history[d];
     const double champion = TextToNumber(draw[kChampionColumn]);
     for (int n = 1; n <= 10; ++n) {
       if (NumbersEqual(n, champion)) {
@@ -131,23 +107,14 @@ void CountHotNumbers(Program& program) {
 
   TrackPositionGroups(plans);
 
-  UiWindow& main = program.ui().Window(kMainWindow);
-  ChartModel& chart = main.Get<ChartModel>("柱状图控件1");
-  GridModel& grid = main.Get<GridModel>("高级表格_热码");
-  for (int n = 1; n <= 10; ++n) {
-    const int count = hot.counts[n - 1][1];
-    chart.SetPoint(n - 1, TwoDigitText(n), count);
-    const HotClass c = ClassifyHotCount(count);
-    grid.SetCellText(1, n, ClassWord(c));
-    grid.SetTextColour(1, n, ClassColour(c));
-    if (c == HotClass::Hot) hot.hotDigits += LastDigit(n);
-  }
-  grid.SetCellText(1, 0, hot.hotDigits);
+  for (int n = 1; n <= 10; ++n)
+    if (ClassifyHotCount(hot.counts[n - 1][1]) == HotClass::Hot) hot.hotDigits += LastDigit(n);
 
-  if (program.stats.Recommendations.empty()) program.stats.Recommendations.resize(1);
-  RecommendationRowTexts& first = program.stats.Recommendations.front();
+  if (stats.Recommendations.empty()) stats.Recommendations.resize(1);
+  RecommendationRowTexts& first = stats.Recommendations.front();
   first[0] = hot.hotDigits;
   first[4] = "百期热码";
+  return hot;
 }
 
 }  // namespace pk

@@ -4,13 +4,13 @@
 // the sky plans use.
 #include <array>
 
-#include "app/program.h"
+#include "model/records.h"
 
 namespace pk {
 
-// Counts the champions of the last 100 draws (all draws when there are fewer) and
-// shows them; rebuilds the position trace, ranking and flags.
-void CountHotNumbers(Program& program);
+// Counts the champions of the last 100 draws (all draws when there are fewer), names the
+// hot ones in the first recommendation row and rebuilds the position trace, ranking and flags.
+const HotNumberStats& CountHotNumbers(const DrawHistory& history, StatsState& stats, PlanState& plans);
 
 // Walks the last 30 entries of the position trace (fewer when the trace is shorter),
 // updating the position omissions, the ranking and one flag per following draw.

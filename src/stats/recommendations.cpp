@@ -1,19 +1,10 @@
 #include "stats/recommendations.h"
 
-#include "presenters/main_window_controls.h"
-#include "widgets/ui_models.h"
 #include "base/gbk.h"
-#include "presenters/sort_report_list.h"
 
 namespace pk {
 
 namespace {
-
-constexpr int kTrayFlashPeriodMs = 600;
-
-ReportListModel& RecommendationBox(Program& program) {
-  return program.ui().Window(kMainWindow).Get<ReportListModel>("推荐框");
-}
 
 // Tabs between the codes and the remark of an alert line, so that remarks line up
 // whatever the width of the codes.
@@ -26,15 +17,13 @@ std::string AlertTabs(const std::string& codes) {
 
 }  // namespace
 
-void ResetRecommendations(Program& program) {
-  program.stats.Recommendations.assign(1, RecommendationRowTexts{});
-  program.stats.RecommendationRow = 1;
-  RecommendationBox(program).DeleteAll();
+void ResetRecommendations(StatsState& stats) {
+  stats.Recommendations.assign(1, RecommendationRowTexts{});
+  stats.RecommendationRow = 1;
 }
 
-void AddRecommendation(Program& program, std::string codes, std::string extreme, std::string current,
+void AddRecommendation(StatsState& stats, std::string codes, std::string extreme, std::string current,
                        std::string distance, std::string remark) {
-  StatsState& stats = program.stats;
   RecommendationRowTexts row{std::move(codes), std::move(extreme), std::move(current), std::move(distance),
                              std::move(remark)};
   if (stats.Recommendations.empty()) stats.Recommendations.resize(1);
@@ -46,42 +35,11 @@ void AddRecommendation(Program& program, std::string codes, std::string extreme,
   stats.RecommendationRow = static_cast<int32_t>(stats.Recommendations.size());
 }
 
-void ShowRecommendations(Program& program) {
-  ReportListModel& box = RecommendationBox(program);
-  box.DeleteAll();
-
+std::string AlertText(const DrawHistory& history, const std::vector<RecommendationRowTexts>& rows) {
   std::string alert = "结果：";
-  if (!program.history.empty()) alert += program.history.back()[kChampionColumn];
-
-  const auto& rows = program.stats.Recommendations;
-  for (size_t r = 0; r < rows.size(); ++r) {
-    const int item = box.InsertItem();
-    box.SetItemTexts(item, {rows[r].begin(), rows[r].end()});
-    // The hot-number row is shown but never alerted.
-    if (r >= 1) alert += "\r\n" + rows[r][0] + AlertTabs(rows[r][0]) + rows[r][4];
-  }
-  program.app.AlertText = alert;
-
-  UiWindow& main = program.ui().Window(kMainWindow);
-  TimerModel& flashing = main.Get<TimerModel>(kTrayFlashTimer);
-  if (rows.size() < 2) {
-    flashing.SetPeriod(0);
-    main.Get<TrayIconModel>(kTrayIcon).SetIcon(kProgramIcon);
-  } else {
-    flashing.SetPeriod(kTrayFlashPeriodMs);
-  }
-}
-
-void SortRecommendationBox(Program& program, int column) {
-  ReportListModel& box = RecommendationBox(program);
-  if (box.ItemCount() < 2) return;
-  // Codes and remarks sort as text, the three counts as numbers.
-  const int type = (column == 1 || column == 2 || column == 3) ? kSortNumericAlias : kSortText;
-  SortReportList(box, column, true, false, type);
-}
-
-void SetUpRecommendationBox(Program& program) {
-  RecommendationBox(program).OnColumnClick([&program](int column) { SortRecommendationBox(program, column); });
+  if (!history.empty()) alert += history.back()[kChampionColumn];
+  for (size_t r = 1; r < rows.size(); ++r) alert += "\r\n" + rows[r][0] + AlertTabs(rows[r][0]) + rows[r][4];
+  return alert;
 }
 
 }  // namespace pk

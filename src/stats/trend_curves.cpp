@@ -2,10 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <vector>
 
-#include "presenters/main_window_controls.h"
-#include "widgets/ui_models.h"
 #include "base/numbers.h"
 
 namespace pk {
@@ -18,27 +15,20 @@ int32_t Champion(const DrawRecord& draw) { return static_cast<int32_t>(TextToNum
 
 }  // namespace
 
-void ShowTrendCurves(Program& program) {
-  const auto& history = program.history;
+std::vector<TrendCurvePoint> ComputeTrendCurves(const DrawHistory& history, StatsState& stats) {
   const int drawCount = static_cast<int>(history.size());
   const int first = std::max(0, drawCount - kPlottedDraws);
 
-  auto& points = program.stats.TrendCurvePoints;
+  auto& points = stats.TrendCurvePoints;
   points = {};
-  std::vector<ChartPoint> champions, spans;
+  std::vector<TrendCurvePoint> curve;
   for (int d = first; d < drawCount; ++d) {
     const int32_t champion = Champion(history[d]);
     const int32_t span = d > 0 ? std::abs(champion - Champion(history[d - 1])) : 0;
     points[d - first] = {champion, span};
-    // Each point is captioned with its draw's period, so the charts' axis reads by period.
-    const std::string& period = history[d][kPeriodColumn];
-    champions.push_back({period, static_cast<double>(champion)});
-    spans.push_back({period, static_cast<double>(span)});
+    curve.push_back({history[d][kPeriodColumn], champion, span});
   }
-
-  UiWindow& main = program.ui().Window(kMainWindow);
-  main.Get<ChartModel>("曲线图控件_奖号").SetPoints(std::move(champions));
-  main.Get<ChartModel>("曲线图控件_跨度").SetPoints(std::move(spans));
+  return curve;
 }
 
 }  // namespace pk

@@ -56,7 +56,7 @@ struct FollowedProgram {
     for (int k = kMinCombinationSize; k <= kMaxCombinationSize; ++k) {
       const std::vector<std::string> keys = CombinationKeys(k);
       auto& table = program.stats.CombinationTable[k - kMinCombinationSize];
-      for (size_t i = 0; i < table.size(); ++i) table[i] = {keys[i], std::to_string(random() % 25), "", ""};
+      for (size_t i = 0; i < table.size(); ++i) table[i] = {keys[i], std::to_string(random() % 25), {}, {}};
     }
     for (int row : {kNumberExtreme, kPositionExtreme})
       for (int32_t& extreme : program.stats.ChampionOmissionTable[row]) extreme = static_cast<int32_t>(random() % 40);

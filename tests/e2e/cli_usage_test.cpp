@@ -33,7 +33,7 @@ TEST(CliUsage, VersionAndUnknownCommandAreAnswered) {
 }
 
 TEST(CliUsage, EveryHelpTextShowsDefaultsAndAnExample) {
-  for (const char* command : {"analyze", "extremes", "sky", "betplan", "update-history", "compute-extremes",
+  for (const char* command : {"analyze", "extremes", "omission", "sky", "betplan", "update-history", "compute-extremes",
                               "countdown", "fetch-day", "auto", "demo"}) {
     const CliRun help = Cli(std::string(command) + " --help");
     EXPECT_EQ(help.status, 0) << command;

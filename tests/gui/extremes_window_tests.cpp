@@ -17,7 +17,7 @@
 #include "widgets/ui_models.h"
 #include "qt_controls/report_list_adapter.h"
 #include "qt_controls/qt_text.h"
-#include "stats/extremes_loading.h"
+#include "app/statistics_steps.h"
 #include "store/draw_store.h"
 #include "store/statements.h"
 #include "window_test_program.h"

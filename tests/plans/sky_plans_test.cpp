@@ -39,7 +39,7 @@ struct SkyPlansTest : PlansTest {
 
   // Runs the sky plans as the analysis pass does in a full or an incremental run.
   void Run(bool full) {
-    ResetRecommendations(program);
+    ResetRecommendations(program.stats);
     if (full) {
       Grid(kJumpGrid).SetRowCount(1);
       program.plans.SkyGridNextRow = 1;

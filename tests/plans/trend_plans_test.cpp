@@ -79,7 +79,7 @@ struct TrendPlansTest : PlansTest {
     program.trend.ExtremeTables[family][pattern][candidate] = record;
   }
   void Run() {
-    ResetRecommendations(program);
+    ResetRecommendations(program.stats);
     RunTrendPlans(program);
   }
 };
@@ -216,7 +216,7 @@ TEST_F(TrendPlansTest, AgreesWithTheLiteralWalkOnRandomHistories) {
     for (int d = 8; d <= 10; ++d) fresh.distances[d] = static_cast<int32_t>(random() % 5);
 
     const auto expected = LiteralTrendPlans(fresh);
-    ResetRecommendations(fresh);
+    ResetRecommendations(fresh.stats);
     RunTrendPlans(fresh);
     auto actual = fresh.stats.Recommendations;
     if (actual.front()[0].empty()) actual.erase(actual.begin());

@@ -21,6 +21,7 @@
 #include "base/web_sources.h"
 #include "plans/kill_feed_plan.h"
 #include "settings/settings_file.h"
+#include "app/statistics_steps.h"
 #include "stats/event_log.h"
 #include "store/draw_store.h"
 #include "store/statement_log.h"

@@ -18,6 +18,7 @@
 #include "companion_client/companion_library.h"
 #include "base/gbk.h"
 #include "base/numbers.h"
+#include "app/statistics_steps.h"
 #include "stats/event_log.h"
 #include "store/cipher_database.h"
 #include "store/database_preparation.h"

@@ -131,7 +131,7 @@ TEST_F(ChampionOmissionTest, CellsTurnRedWithinThirtyDrawsOfTheExtreme) {
     program.stats.ChampionOmissionTable[kPositionExtreme][9 - i] = cases[i].extreme;
     Positions()[9 - i] = cases[i].current;
   }
-  ShowChampionOmission(program);
+  ShowChampionOmission(OmissionView::Of(Main()), program.stats);
   for (size_t i = 0; i < std::size(cases); ++i) {
     const int column = static_cast<int>(i) + 1;
     EXPECT_EQ(Grid().BackColour(3, column), cases[i].colour) << i;

@@ -18,7 +18,7 @@ struct CombinationOmissionTest : StatsTest {
     for (int k = kMinCombinationSize; k <= kMaxCombinationSize; ++k) {
       const std::vector<std::string> keys = CombinationKeys(k);
       auto& table = Table(k);
-      for (size_t i = 0; i < table.size(); ++i) table[i] = {keys[i], "999", "", ""};
+      for (size_t i = 0; i < table.size(); ++i) table[i] = {keys[i], "999", {}, {}};
     }
     program.stats.Recommendations = {{"hot", "", "", "", "百期热码"}};
   }
@@ -44,21 +44,21 @@ TEST_F(CombinationOmissionTest, AChampionHitsTheCombinationsHoldingItsDigit) {
 
   const std::map<std::string, std::string> expected = {{"10", "0"}, {"12", "0"}, {"90", "1"}, {"23", "2"}};
   for (const auto& [combination, current] : expected) {
-    EXPECT_EQ(Row(2, combination).current, current) << combination;
-    EXPECT_EQ(Row(2, combination).distance, NumberToText(999 - TextToNumber(current))) << combination;
+    EXPECT_EQ(CurrentText(Row(2, combination)), current) << combination;
+    EXPECT_EQ(DistanceText(Row(2, combination)), NumberToText(999 - TextToNumber(current))) << combination;
   }
-  EXPECT_EQ(Row(9, "234567890").current, "1");  // holds 10 but not 1
-  EXPECT_EQ(Row(9, "123456789").current, "0");
-  EXPECT_EQ(Row(9, "123456780").current, "0");
+  EXPECT_EQ(Row(9, "234567890").current, 1);  // holds 10 but not 1
+  EXPECT_EQ(Row(9, "123456789").current, 0);
+  EXPECT_EQ(Row(9, "123456780").current, 0);
 }
 
 TEST_F(CombinationOmissionTest, RowsWithinTheirWarningDistanceAreRecommendedRowByRow) {
   program.distances[0] = 7;  // two codes
   program.distances[1] = 6;  // three codes
-  Row(2, "10") = {"10", "8", "7", ""};     // 8 after the miss: distance 0
-  Row(2, "12") = {"12", "12", "4", ""};    // distance 7 = 7
-  Row(3, "120") = {"120", "12", "4", ""};  // distance 7 > 6
-  Row(3, "123") = {"123", "11", "4", ""};  // distance 6 = 6
+  Row(2, "10") = {"10", "8", 7, {}};     // 8 after the miss: distance 0
+  Row(2, "12") = {"12", "12", 4, {}};    // distance 7 = 7
+  Row(3, "120") = {"120", "12", 4, {}};  // distance 7 > 6
+  Row(3, "123") = {"123", "11", 4, {}};  // distance 6 = 6
   AddChampion(5);
   UpdateCombinationOmission(program, PassMode::Incremental);
 
@@ -71,7 +71,7 @@ TEST_F(CombinationOmissionTest, RowsWithinTheirWarningDistanceAreRecommendedRowB
 TEST_F(CombinationOmissionTest, APassedExtremeIsRecommendedAndWrittenOnEveryPass) {
   OpenStore("CREATE TABLE 二码极限 (号码组合 TEXT, 遗漏极限 TEXT);"
             "INSERT INTO 二码极限 VALUES ('10','8'), ('12','12');");
-  Row(2, "12") = {"12", "12", "12", ""};
+  Row(2, "12") = {"12", "12", 12, {}};
   AddChampion(5);
   UpdateCombinationOmission(program, PassMode::Incremental);
   AddChampion(6);
@@ -91,7 +91,7 @@ TEST_F(CombinationOmissionTest, RowsLeftEmptyByAShortStoredTableAreRecommendedBu
   Table(9).back() = {};
   AddChampion(1);
   UpdateCombinationOmission(program, PassMode::Incremental);
-  EXPECT_EQ(Table(9).back().current, "1");
+  EXPECT_EQ(Table(9).back().current, 1);
   EXPECT_EQ(Added(), (std::vector<RecommendationRowTexts>{{"", "", "1", "-1", "九码遗漏"}}));
   // An empty key is no combination: nothing goes to the store.
   EXPECT_TRUE(Statements().empty());
@@ -106,11 +106,11 @@ TEST_F(CombinationOmissionTest, FullPassCountsOverTheLastHundredDraws) {
     ResetHistory(program);
     std::mt19937 random(draws);
     for (int i = 0; i < draws; ++i) AddDraw(RandomOrder(random));
-    Row(5, "12345").current = "7";  // a value left by an earlier pass
+    Row(5, "12345").current = 7;  // a value left by an earlier pass
 
     std::map<std::pair<int, size_t>, double> before;
     for (int k = kMinCombinationSize; k <= kMaxCombinationSize; ++k) {
-      for (size_t i = 0; i < Table(k).size(); ++i) before[{k, i}] = TextToNumber(Table(k)[i].current);
+      for (size_t i = 0; i < Table(k).size(); ++i) before[{k, i}] = Table(k)[i].current.value_or(0);
     }
     UpdateCombinationOmission(program, PassMode::Full);
 
@@ -126,7 +126,7 @@ TEST_F(CombinationOmissionTest, FullPassCountsOverTheLastHundredDraws) {
             break;
           }
         }
-        ASSERT_EQ(row.current, NumberToText(expected)) << row.combination;
+        ASSERT_EQ(CurrentText(row), NumberToText(expected)) << row.combination;
       }
     }
   }

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "stats/champion_omission.h"
+#include "stats/combination_omission.h"
 #include "support/stats_support.h"
 #include "store/table_keys.h"
 
@@ -53,7 +54,7 @@ TEST_F(ExtremesLoadingTest, FillsEveryTableInStoredOrderAndCountsWhatDoesNotFit)
   OpenStore(SampleStore());
   LoadExtremes(program);
 
-  const auto row = [](const CombinationRow& r) { return std::vector<std::string>{r.combination, r.extreme, r.current, r.distance}; };
+  const auto row = [](const CombinationRow& r) { return std::vector<std::string>{r.combination, r.extreme, CurrentText(r), DistanceText(r)}; };
   EXPECT_EQ(row(Table(2)[0]), (std::vector<std::string>{"10", "20", "", ""}));
   EXPECT_EQ(row(Table(2)[2]), (std::vector<std::string>{"13", "", "", ""}));
   EXPECT_EQ(row(Table(2)[3]), (std::vector<std::string>{"", "", "", ""}));  // a short table leaves the rest empty

@@ -43,7 +43,7 @@ TEST_F(RecommendationsTest, AlertTextCountsTabsByGbkBytesAndLeavesOutTheHotRow) 
   };
   std::string expected = "结果：05";
   for (const Case& c : cases) {
-    AddRecommendation(program, c.codes, "9", "3", "6", "备注" + c.codes);
+    AddRecommendation(program.stats, c.codes, "9", "3", "6", "备注" + c.codes);
     expected += "\r\n" + c.codes + c.tabs + "备注" + c.codes;
   }
 
@@ -72,7 +72,7 @@ TEST_F(RecommendationsTest, OnlyTheHotRowStopsTheFlashingAndRestoresTheIcon) {
 
 TEST_F(RecommendationsTest, WithoutHotDigitsTheFirstAddedRowTakesTheFirstPlace) {
   HotRow("");
-  AddRecommendation(program, "12", "9", "3", "6", "二码遗漏");
+  AddRecommendation(program.stats, "12", "9", "3", "6", "二码遗漏");
   EXPECT_EQ(program.stats.RecommendationRow, 1);
   EXPECT_EQ(program.stats.Recommendations.size(), 1u);
 
@@ -84,8 +84,8 @@ TEST_F(RecommendationsTest, WithoutHotDigitsTheFirstAddedRowTakesTheFirstPlace) 
 }
 
 TEST_F(RecommendationsTest, ResetEmptiesTableAndBox) {
-  AddRecommendation(program, "12", "9", "3", "6", "二码遗漏");
-  AddRecommendation(program, "34", "9", "3", "6", "二码遗漏");
+  AddRecommendation(program.stats, "12", "9", "3", "6", "二码遗漏");
+  AddRecommendation(program.stats, "34", "9", "3", "6", "二码遗漏");
   ShowRecommendations(program);
 
   ResetRecommendations(program);
@@ -97,10 +97,10 @@ TEST_F(RecommendationsTest, ResetEmptiesTableAndBox) {
 
 TEST_F(RecommendationsTest, ColumnClickSortsTheBoxOnlyAsNumbersOrText) {
   HotRow("370");
-  AddRecommendation(program, "12", "20", "10", "10", "二码遗漏");
-  AddRecommendation(program, "345", "12", "9", "3", "三码遗漏");
-  AddRecommendation(program, "买：4", "", "", "", "天空九码");
-  AddRecommendation(program, "67", "15", "10", "5", "二码遗漏");
+  AddRecommendation(program.stats, "12", "20", "10", "10", "二码遗漏");
+  AddRecommendation(program.stats, "345", "12", "9", "3", "三码遗漏");
+  AddRecommendation(program.stats, "买：4", "", "", "", "天空九码");
+  AddRecommendation(program.stats, "67", "15", "10", "5", "二码遗漏");
   ShowRecommendations(program);
 
   Box().ClickColumn(2);  // current omission, as numbers: "9" before "10"

@@ -11,6 +11,8 @@
 
 #include "model/draw_history.h"
 #include "app/program.h"
+#include "app/statistics_steps.h"
+#include "presenters/omission_view.h"
 #include "widgets/recording_platform.h"
 #include "presenters/main_window_controls.h"
 #include "widgets/ui_models.h"
