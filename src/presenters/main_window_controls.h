@@ -38,7 +38,6 @@ inline constexpr const char* kCountdownLabel = "标签_倒计时";
 inline constexpr const char* kCountdownTimer = "时钟_倒计时";
 inline constexpr const char* kTipTimer = "时钟_温馨提示";
 inline constexpr const char* kTrayFlashTimer = "时钟_托盘图标闪动";
-inline constexpr const char* kStatusBar = "状态条1";
 
 // Main window width with the partner-link column shown and hidden.
 constexpr int kMainWidthWithPartners = 789;
