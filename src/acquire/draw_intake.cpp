@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/draw_history.h"
+#include "store/draw_archive_intake.h"
 #include "widgets/ui_models.h"
 #include "base/numbers.h"
 #include "base/text.h"
@@ -37,6 +38,21 @@ std::vector<std::string> WithoutRepeatedDraws(const std::vector<std::string>& fi
   return kept;
 }
 
+// Every draw that comes in is kept in the archive as well: a live draw dated by the server
+// clock, the draws of a day answer undated (the answer may be of an earlier day).
+void ArchiveRows(Program& program, size_t from, bool dated) {
+  if (!program.archive) return;
+  std::vector<std::string> words;
+  for (size_t r = from; r < program.history.size(); ++r) {
+    words.push_back(program.history[r][kPeriodColumn]);
+    for (int i = 1; i <= 10; ++i) words.push_back(program.history[r][i]);
+  }
+  const auto now = program.app.Clock.ServerTime();
+  ArchiveDrawWords(program.archive.get(), words, dated && now ? DateText(*now) : std::string());
+}
+
+void ArchiveNewest(Program& program) { ArchiveRows(program, program.history.size() - 1, true); }
+
 }  // namespace
 
 void ShowStartCarOrder(Program& program) {
@@ -58,6 +74,7 @@ bool LoadDayAnswer(Program& program, const std::string& answer) {
   const std::vector<std::string> fields = WithoutRepeatedDraws(Split(answer, " "));
   if (fields.size() < kDayFields) return false;
   LoadDay(program, fields);
+  ArchiveRows(program, 0, false);
   std::string lines;
   for (const DrawRecord& row : program.history) lines += ResultLine(row);
   auto& results = program.ui().Window("MainWindow").Get<EditModel>("开奖结果框");
@@ -69,6 +86,7 @@ bool LoadDayAnswer(Program& program, const std::string& answer) {
 
 void AppendFeedDraw(Program& program, const std::array<std::string, 10>& numbers, const std::string& period) {
   AppendDraw(program, numbers, period);
+  ArchiveNewest(program);
   auto& results = program.ui().Window("MainWindow").Get<EditModel>("开奖结果框");
   results.Append(ResultLine(program.history.back()));
   results.LineDown();
@@ -90,6 +108,7 @@ std::optional<int> AppendDayAnswerAfter(Program& program, const std::string& ans
     std::array<std::string, 10> numbers;
     std::copy(fields.begin() + at, fields.begin() + at + 10, numbers.begin());
     AppendDraw(program, numbers, period);
+    ArchiveNewest(program);
     results.Append(ResultLine(program.history.back()));
     ++appended;
   }
@@ -100,6 +119,7 @@ std::optional<int> AppendDayAnswerAfter(Program& program, const std::string& ans
 void AppendBulletinDraw(Program& program, const std::array<std::string, 10>& numbers, const std::string& period) {
   const bool hasPrevious = !program.history.empty();
   AppendDraw(program, numbers, period);
+  ArchiveNewest(program);
   DrawRecord& row = program.history.back();
   row[kPrevPositionColumn].clear();
   if (hasPrevious) {

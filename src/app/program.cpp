@@ -1,5 +1,7 @@
 #include "app/program.h"
 
+#include "store/draw_archive.h"
+
 #include "acquire/auto_mode.h"
 #include "acquire/day_fetch.h"
 #include "presenters/help_window.h"

@@ -1,5 +1,6 @@
 #include "store/draw_archive_intake.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/numbers.h"
@@ -64,6 +65,23 @@ bool ArchiveDrawTexts(DrawArchive* archive, std::string_view period, const std::
   if (!draw) return false;
   try {
     archive->Add(std::span<const ArchivedDraw>(&*draw, 1));
+    return true;
+  } catch (const StoreError&) {
+    return false;
+  }
+}
+
+bool ArchiveDrawWords(DrawArchive* archive, const std::vector<std::string>& words, std::string day) {
+  constexpr size_t kWordsPerDraw = 11;
+  if (!archive) return false;
+  std::vector<ArchivedDraw> draws;
+  for (size_t at = 0; at + kWordsPerDraw <= words.size(); at += kWordsPerDraw) {
+    std::array<std::string, 10> numbers;
+    std::copy(words.begin() + at + 1, words.begin() + at + kWordsPerDraw, numbers.begin());
+    if (auto draw = ArchivedFromTexts(words[at], numbers, day)) draws.push_back(*std::move(draw));
+  }
+  try {
+    archive->Add(draws);
     return true;
   } catch (const StoreError&) {
     return false;

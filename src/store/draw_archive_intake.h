@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "store/draw_archive.h"
 
@@ -25,5 +26,10 @@ std::optional<ArchivedDraw> ArchivedFromTexts(std::string_view period, const std
 // goes on (the next history update brings the draw again).
 bool ArchiveDrawTexts(DrawArchive* archive, std::string_view period, const std::array<std::string, 10>& numbers,
                       std::string day = {});
+
+// Adds the whole draws of a run of words, each draw its period and ten numbers (the
+// history update's day answers), dated `day`. False when the archive is absent or
+// cannot be written.
+bool ArchiveDrawWords(DrawArchive* archive, const std::vector<std::string>& words, std::string day);
 
 }  // namespace pk

@@ -11,6 +11,7 @@
 #include "app/program.h"
 #include "widgets/ui_models.h"
 #include "base/numbers.h"
+#include "store/draw_archive_intake.h"
 #include "base/text.h"
 #include "base/time.h"
 #include "store/draw_store.h"
@@ -114,6 +115,7 @@ void RunHistoryUpdate(ExtremesWorkshop& workshop, uint64_t run, std::stop_token 
   for (int back = 1; newestDay.empty() && back <= kSearchDays && !stop.stop_requested(); ++back)
     newestDay = program.companion().GetOldDate(DayText(today, back));
   const std::vector<std::string> newestWords = Split(newestDay, " ");
+  ArchiveDrawWords(program.archive.get(), newestWords, {});
   if (stop.stop_requested()) return stopped();
   if (newestWords.size() / kWordsPerDraw == 0) {
     EndLabels(window, kIdleUpdateText);
@@ -131,6 +133,7 @@ void RunHistoryUpdate(ExtremesWorkshop& workshop, uint64_t run, std::stop_token 
   for (int64_t w = days; w >= 1 && !stop.stop_requested(); --w) {
     // A day without draws adds nothing (not an empty word that would shift the groups).
     const std::string day = Trim(program.companion().GetOldDate(DayText(today, w)));
+    ArchiveDrawWords(program.archive.get(), Split(day, " "), DayText(today, w));
     if (!day.empty()) all += " " + day;
   }
   all += " " + Trim(newestDay);
