@@ -6,6 +6,8 @@
 #include "plans/kill_formulas.h"
 #include "plans/sky_plans.h"
 #include "plans/trend_plans.h"
+#include "presenters/kill_grid.h"
+#include "presenters/main_window_controls.h"
 #include "stats/attribute_groups.h"
 #include "stats/champion_omission.h"
 #include "stats/combination_omission.h"
@@ -39,7 +41,10 @@ void RunModuleSequence(Program& program, PassMode mode) {
   step("RunTrendPlans", [&] { RunTrendPlans(program); });
   step("RunSkyPlans", [&] { RunSkyPlans(program); });
   step("RunKillFeedPlan", [&] { RunKillFeedPlan(program); });
-  step("RunKillFormulas", [&] { RunKillFormulas(program); });
+  step("RunKillFormulas", [&] {
+    const KillFormulaUpdate update = UpdateKillFormulas(program.history, program.kills);
+    KillGridView(program.ui().Window(kMainWindow)).Show(program.history, program.kills, update);
+  });
   step("ShowRecommendations", [&] { ShowRecommendations(program); });
   step("ShowAlertBalloon", [&] { ShowAlertBalloon(program); });
   step("LogRecommendations", [&] { LogRecommendations(program, mode); });
