@@ -13,6 +13,7 @@ void AddAnalyzeCommand(CLI::App& app);
 void AddExtremesCommands(CLI::App& app);
 void AddSkyCommand(CLI::App& app);
 void AddBetPlanCommand(CLI::App& app);
+void AddBacktestCommand(CLI::App& app);
 void AddWorkshopCommands(CLI::App& app);
 void AddWebCommands(CLI::App& app);
 void AddDemoCommand(CLI::App& app);
