@@ -14,7 +14,7 @@
 #include "presenters/main_window_controls.h"
 #include "widgets/ui_models.h"
 #include "base/ini.h"
-#include "plans/bet_plan.h"
+#include "presenters/bet_plan_view.h"
 #include "plans/kill_feed_plan.h"
 #include "presenters/lock_window.h"
 #include "settings/settings_file.h"
