@@ -8,6 +8,7 @@
 #include "plans/trend_plans.h"
 #include "presenters/kill_grid.h"
 #include "presenters/main_window_controls.h"
+#include "presenters/sky_grids.h"
 #include "stats/attribute_groups.h"
 #include "stats/champion_omission.h"
 #include "stats/combination_omission.h"
@@ -39,7 +40,10 @@ void RunModuleSequence(Program& program, PassMode mode) {
   step("UpdateCombinationOmission", [&] { UpdateCombinationOmission(program, mode); });
   step("UpdateAttributeGroups", [&] { UpdateAttributeGroups(program, mode); });
   step("RunTrendPlans", [&] { RunTrendPlans(program); });
-  step("RunSkyPlans", [&] { RunSkyPlans(program); });
+  step("RunSkyPlans", [&] {
+    const SkyPlansUpdate update = RunSkyPlans(program);
+    SkyGridsView(program.ui().Window(kMainWindow)).Show(program.plans, update);
+  });
   step("RunKillFeedPlan", [&] { RunKillFeedPlan(program); });
   step("RunKillFormulas", [&] {
     const KillFormulaUpdate update = UpdateKillFormulas(program.history, program.kills);
@@ -59,7 +63,7 @@ void RunFull(Program& program) {
   main.Get<GridModel>("高级表格_杀一码").SetRowCount(1);
   main.Get<GridModel>("高级表格_天空AB跳").SetRowCount(1);
   program.plans.SkyFullRun = 1;
-  program.plans.SkyGridNextRow = 1;
+  program.plans.SkyJumpRows.clear();
   program.kills.FullRun = 1;
   RunModuleSequence(program, PassMode::Full);
 }

@@ -188,6 +188,13 @@ struct PositionOmission {
   int32_t position = 0, omission = 0;
 };
 
+// One recommendation of a sky grid: the period it is for (as shown), its codes and remark,
+// and once that draw is known the champion digit it met (empty while pending).
+struct SkyIssuedRow {
+  std::string period, codes, remark, drawn;
+  bool judged = false, hit = false;
+};
+
 struct PlanState {
   std::vector<int32_t> ChampionGapSeries;
   // Hot numbers' position data, rebuilt by every pass.
@@ -200,7 +207,10 @@ struct PlanState {
   std::vector<std::pair<std::string, std::string>> SkyBuyList;  // code text, remark
   std::vector<std::string> SkyNineList;
   int32_t SkyFullRun = 0;
-  int32_t SkyGridNextRow = 1;
+  // The rows of the two sky grids as issued and judged: grid row r shows rows[r - 1]. The
+  // jump grid starts again with every full run; the nine-code grid keeps its rows.
+  std::vector<SkyIssuedRow> SkyJumpRows;
+  std::vector<SkyIssuedRow> SkyNineRows;
 };
 
 // The twelve warning distances, by position.
