@@ -53,8 +53,7 @@ const std::filesystem::path& TemplateHome() {
     std::filesystem::create_directories(folder);
     const IniFile ini(SettingsFilePath(folder.string()));
     SaveWebSources(ini, WebSources::AllAt("http://127.0.0.1:1"));
-    RecordingPlatform platform;
-    PrepareDatabaseFile(folder.string(), BuiltInDataStamp(), ini, platform);
+    PrepareDatabaseFile(folder.string(), BuiltInDataStamp(), ini);
     EnsureStagingFile(folder.string());
 
     DrawStore staging(DataFilePath(folder.string(), kStagingFileName), kStagingPassword);

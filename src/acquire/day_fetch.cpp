@@ -6,7 +6,7 @@
 #include "acquire/draw_checks.h"
 #include "acquire/draw_intake.h"
 #include "app/analysis_pass.h"
-#include "app/companion_library.h"
+#include "companion_client/companion_library.h"
 #include "model/draw_history.h"
 #include "widgets/platform.h"
 #include "presenters/main_window_controls.h"

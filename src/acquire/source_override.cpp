@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include "app/companion_library.h"
+#include "companion_client/companion_library.h"
 #include "base/ini.h"
 #include "base/web_sources.h"
 

@@ -25,7 +25,7 @@ void OfferStoreRestore(Program& program) {
 
   program.store.reset();  // the file is moved aside, not while a connection holds it
   const IniFile ini(SettingsFilePath(program.home));
-  RestoreDeliveredStore(program.home, program.app.BuiltInDataStamp, ini, program.platform);
+  RestoreDeliveredStore(program.home, program.app.BuiltInDataStamp, ini);
   program.store = DrawStore::OpenExtremes(program.home, &program.statements());
   if (!program.store->IsReadable()) {
     program.platform.ShowIconMessage("极限数据库恢复失败：无法在数据文件夹中写入 " + path +

@@ -1,7 +1,6 @@
 #pragma once
 // Everything one running program shares: the records, the lock, the window-control
 // models, the platform, the main window's store connection and the statement log.
-// Modules are free functions over a Program.
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -23,9 +22,7 @@ class StatementLog;
 class CompanionLibrary;
 class ExtremesWorkshop;
 
-enum class PassMode : int { Incremental = 0, Full = 1 };
-
-struct Program {
+struct Program : Records {
   Program(Platform& platform, std::string home);
   ~Program();
   Program(const Program&) = delete;
@@ -34,14 +31,6 @@ struct Program {
   Platform& platform;
   std::string home;  // data folder: date.dat, UserDestop.ini, log/
 
-  DrawHistory history;
-  StatsState stats;
-  AppState app;
-  PlanState plans;
-  KillFormulaState kills;
-  TrendPlanData trend;
-  Settings settings;
-  AlertDistances distances{7, 6, 5, 4, 4, 3, 2, 2, 4, 3, 2, 0};
   DrawLock drawLock;
 
   UiRegistry& ui() { return *ui_; }

@@ -64,7 +64,9 @@ void OpenExtremesStore(Program& program) {
   if (!program.home.empty()) {
     const IniFile ini(SettingsFilePath(program.home));
     if (auto stamp = StoredLastUpdate(ini)) program.app.LastUpdate = *stamp;
-    PrepareDatabaseFile(program.home, program.app.BuiltInDataStamp, ini, program.platform);
+    if (PrepareDatabaseFile(program.home, program.app.BuiltInDataStamp, ini) == PreparationResult::NotDeletable) {
+      program.platform.ShowMessage(kStoreNotDeletableMessage, "", MessageButtons::Ok);
+    }
     program.store = DrawStore::OpenExtremes(program.home, &program.statements());
     OfferStoreRestore(program);
     OpenArchive(program);

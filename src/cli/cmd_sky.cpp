@@ -3,8 +3,8 @@
 #include <iostream>
 #include <memory>
 
-#include "app/companion_library.h"
-#include "app/program_folder.h"
+#include "companion_client/companion_library.h"
+#include "base/program_folder.h"
 #include "base/text.h"
 #include "cli/commands.h"
 #include "cli/draw_file.h"

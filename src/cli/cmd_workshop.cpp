@@ -4,7 +4,7 @@
 #include <iostream>
 #include <memory>
 
-#include "app/companion_library.h"
+#include "companion_client/companion_library.h"
 #include "app/program.h"
 #include "widgets/recording_platform.h"
 #include "widgets/ui_models.h"
@@ -67,7 +67,7 @@ void RunWorkshop(const WorkshopOptions& options, bool update) {
   FetchWebTime(program.app.Clock, PlainHttpRead(program.sources.webTime + "/special/time/"));
   // A data folder without an extremes store gets the delivered one, as start-up gives it.
   if (!std::filesystem::exists(DataFilePath(options.home, kExtremesFileName)))
-    PrepareDatabaseFile(options.home, BuiltInDataStamp(), IniFile(ini), platform);
+    PrepareDatabaseFile(options.home, BuiltInDataStamp(), IniFile(ini));
   ExtremesWorkshop& workshop = program.extremesWorkshop();
   if (!workshop.Open()) throw UsageError{"the extremes window cannot be opened"};
   UiWindow& window = workshop.window();

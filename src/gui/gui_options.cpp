@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "app/program_folder.h"
+#include "base/program_folder.h"
 
 namespace pk {
 

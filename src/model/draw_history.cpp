@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/program.h"
 #include "base/numbers.h"
 #include "base/text.h"
 
@@ -48,52 +47,52 @@ void AppendTrendHits(TrendPlanData& trend, const std::string& championDigit) {
   }
 }
 
-void CompleteNewestRow(Program& program) {
-  DrawHistory& history = program.history;
+void CompleteNewestRow(Records& records) {
+  DrawHistory& history = records.history;
   DrawRecord& row = history.back();
   row[kChampionDigitColumn] = LastChar(row[kChampionColumn]);
   if (history.size() >= 2) {
     const DrawRecord& previous = history[history.size() - 2];
     row[kPrevPositionColumn] = PreviousPosition(previous, row);
-    program.plans.ChampionGapSeries.push_back(
+    records.plans.ChampionGapSeries.push_back(
         ChampionGap(NumberOf(previous[kChampionColumn]), NumberOf(row[kChampionColumn])));
   }
-  AppendTrendHits(program.trend, row[kChampionDigitColumn]);
+  AppendTrendHits(records.trend, row[kChampionDigitColumn]);
 }
 
-void ResetHistory(Program& program) {
-  program.history.clear();
-  program.stats.DrawCount = 0;
-  for (auto& table : program.trend.HitTables) table.cells.clear();
+void ResetHistory(Records& records) {
+  records.history.clear();
+  records.stats.DrawCount = 0;
+  for (auto& table : records.trend.HitTables) table.cells.clear();
 }
 
-void LoadDay(Program& program, const std::vector<std::string>& fields) {
-  ResetHistory(program);
-  program.plans.ChampionGapSeries.clear();
+void LoadDay(Records& records, const std::vector<std::string>& fields) {
+  ResetHistory(records);
+  records.plans.ChampionGapSeries.clear();
   const size_t rows = fields.size() / 13;
-  program.history.reserve(rows);
+  records.history.reserve(rows);
   for (size_t r = 0; r < rows; ++r) {
     DrawRecord row;
     for (int c = 0; c < 13; ++c) row.cells[c] = fields[r * 13 + c];
-    program.history.push_back(std::move(row));
-    CompleteNewestRow(program);
+    records.history.push_back(std::move(row));
+    CompleteNewestRow(records);
   }
   if (rows == 0) return;
-  const DrawRecord& newest = program.history.back();
-  program.stats.LatestChampion.Set(newest[kChampionColumn]);
-  program.stats.LatestPeriod = newest[kPeriodColumn];
-  program.stats.DrawCount = static_cast<int32_t>(rows);
+  const DrawRecord& newest = records.history.back();
+  records.stats.LatestChampion.Set(newest[kChampionColumn]);
+  records.stats.LatestPeriod = newest[kPeriodColumn];
+  records.stats.DrawCount = static_cast<int32_t>(rows);
 }
 
-void AppendDraw(Program& program, const std::array<std::string, 10>& numbers, const std::string& period) {
+void AppendDraw(Records& records, const std::array<std::string, 10>& numbers, const std::string& period) {
   DrawRecord row;
   for (int c = 1; c <= 10; ++c) row[c] = numbers[c - 1];
   row[kPeriodColumn] = period;
-  program.history.push_back(std::move(row));
-  program.stats.DrawCount = static_cast<int32_t>(program.history.size());
-  CompleteNewestRow(program);
-  program.stats.LatestChampion.Set(program.history.back()[kChampionColumn]);
-  program.stats.LatestPeriod = period;
+  records.history.push_back(std::move(row));
+  records.stats.DrawCount = static_cast<int32_t>(records.history.size());
+  CompleteNewestRow(records);
+  records.stats.LatestChampion.Set(records.history.back()[kChampionColumn]);
+  records.stats.LatestPeriod = period;
 }
 
 std::string ResultLine(const DrawRecord& row) {
@@ -105,14 +104,14 @@ std::string ResultLine(const DrawRecord& row) {
   return line + row[kChampionColumn] + "\r\n";
 }
 
-void RebuildTrendHits(Program& program) {
-  for (auto& table : program.trend.HitTables) table.cells.clear();
-  for (const DrawRecord& row : program.history) AppendTrendHits(program.trend, row[kChampionDigitColumn]);
+void RebuildTrendHits(Records& records) {
+  for (auto& table : records.trend.HitTables) table.cells.clear();
+  for (const DrawRecord& row : records.history) AppendTrendHits(records.trend, row[kChampionDigitColumn]);
 }
 
-void SetTrendCandidates(Program& program, TrendFamily family, std::vector<std::string> candidates) {
-  program.trend.Candidates[family] = std::move(candidates);
-  RebuildTrendHits(program);
+void SetTrendCandidates(Records& records, TrendFamily family, std::vector<std::string> candidates) {
+  records.trend.Candidates[family] = std::move(candidates);
+  RebuildTrendHits(records);
 }
 
 int FirstUncountedDraw(const DrawHistory& history, int32_t counted) {

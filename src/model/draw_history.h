@@ -7,18 +7,16 @@
 
 namespace pk {
 
-struct Program;
-
 // Empties the history, sets the draw count to 0 and empties the three trend hit tables.
-void ResetHistory(Program& program);
+void ResetHistory(Records& records);
 
 // Builds the history from a flat list of texts, 13 per draw (an incomplete tail is
 // dropped): completes every row, fills the hit tables and the champion gap series, and
 // sets the newest period, champion and draw count.
-void LoadDay(Program& program, const std::vector<std::string>& fields);
+void LoadDay(Records& records, const std::vector<std::string>& fields);
 
 // Appends one draw (ten number texts and its period) and completes it.
-void AppendDraw(Program& program, const std::array<std::string, 10>& numbers, const std::string& period);
+void AppendDraw(Records& records, const std::array<std::string, 10>& numbers, const std::string& period);
 
 // The index of the first draw a running count has not taken in yet, given how many it
 // has: the draws from there to the newest are the ones appended since its last pass.
@@ -29,7 +27,7 @@ std::string ResultLine(const DrawRecord& row);
 
 // Champion digit, previous position, hit tables and gap of the newest row (rows before it
 // are already complete). Used by the loaders and the live feeds.
-void CompleteNewestRow(Program& program);
+void CompleteNewestRow(Records& records);
 
 // The hit value row of the trend tables for one champion digit.
 void AppendTrendHits(TrendPlanData& trend, const std::string& championDigit);
@@ -38,9 +36,9 @@ void AppendTrendHits(TrendPlanData& trend, const std::string& championDigit);
 int32_t ChampionGap(int previous, int current);
 
 // Re-derives the hit tables for the whole history (after the candidate lists changed).
-void RebuildTrendHits(Program& program);
+void RebuildTrendHits(Records& records);
 
 // Sets a family's candidate list (the trend table's column names) and re-derives its hits.
-void SetTrendCandidates(Program& program, TrendFamily family, std::vector<std::string> candidates);
+void SetTrendCandidates(Records& records, TrendFamily family, std::vector<std::string> candidates);
 
 }  // namespace pk

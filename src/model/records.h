@@ -231,4 +231,22 @@ struct Settings {
 // loading and every extremes-window job for their whole run.
 using DrawLock = std::recursive_mutex;
 
+// Whether an analysis pass starts from the whole history or takes in only the draws
+// appended since the previous one.
+enum class PassMode : int { Incremental = 0, Full = 1 };
+
+// Every record one running program keeps: the draws and what the passes derived from
+// them. The domain works on these; the Program adds the windows, the platform and the
+// store around them.
+struct Records {
+  DrawHistory history;
+  StatsState stats;
+  AppState app;
+  PlanState plans;
+  KillFormulaState kills;
+  TrendPlanData trend;
+  Settings settings;
+  AlertDistances distances{7, 6, 5, 4, 4, 3, 2, 2, 4, 3, 2, 0};
+};
+
 }  // namespace pk

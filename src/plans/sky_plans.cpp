@@ -4,7 +4,7 @@
 #include <functional>
 #include <string_view>
 
-#include "app/companion_library.h"
+#include "companion_client/companion_library.h"
 #include "base/numbers.h"
 #include "base/text.h"
 #include "plans/code_text.h"

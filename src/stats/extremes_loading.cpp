@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/companion_library.h"
+#include "companion_client/companion_library.h"
 #include "model/draw_history.h"
 #include "presenters/main_window_controls.h"
 #include "widgets/ui_models.h"
@@ -146,7 +146,7 @@ void LoadExtremes(Program& program) {
 
 void OpenAndLoadExtremes(Program& program) {
   if (!std::filesystem::exists(DataFilePath(program.home, kExtremesFileName))) {
-    PrepareDatabaseFile(program.home, BuiltInDataStamp(), IniFile(SettingsFilePath(program.home)), program.platform);
+    PrepareDatabaseFile(program.home, BuiltInDataStamp(), IniFile(SettingsFilePath(program.home)));
   }
   program.store = DrawStore::OpenExtremes(program.home, &program.statements());
   LoadExtremes(program);

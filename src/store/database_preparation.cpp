@@ -4,7 +4,6 @@
 #include <fstream>
 #include <system_error>
 
-#include "widgets/platform.h"
 #include "base/ini.h"
 #include "store/embedded_archive.h"
 #include "store/store_files.h"
@@ -47,13 +46,12 @@ DateTime BuiltInDataStamp() { return MakeDateTime(2015, 4, 5, 16, 24, 11); }
 
 std::optional<DateTime> StoredLastUpdate(const IniFile& ini) { return ParseDateTimeText(ini.Read(kIniSection, kIniKey)); }
 
-PreparationResult PrepareDatabaseFile(const std::string& home, DateTime builtInStamp, const IniFile& ini,
-                                      Platform& platform) {
-  return PrepareDatabaseFile(home, builtInStamp, ini, platform, EmbeddedExtremesArchive());
+PreparationResult PrepareDatabaseFile(const std::string& home, DateTime builtInStamp, const IniFile& ini) {
+  return PrepareDatabaseFile(home, builtInStamp, ini, EmbeddedExtremesArchive());
 }
 
 PreparationResult PrepareDatabaseFile(const std::string& home, DateTime builtInStamp, const IniFile& ini,
-                                      Platform& platform, std::span<const unsigned char> archive) {
+                                      std::span<const unsigned char> archive) {
   const std::string storePath = DataFilePath(home, kExtremesFileName);
   std::error_code error;
   if (std::filesystem::exists(storePath, error)) {
@@ -62,10 +60,7 @@ PreparationResult PrepareDatabaseFile(const std::string& home, DateTime builtInS
     const bool carriedIsNewer = !lastUpdate || builtInStamp.seconds - lastUpdate->seconds > 0;
     if (!carriedIsNewer) return PreparationResult::KeptExisting;
     std::filesystem::remove(storePath, error);
-    if (error) {
-      platform.ShowMessage("请用管理员权限登录！", "", MessageButtons::Ok);
-      return PreparationResult::NotDeletable;
-    }
+    if (error) return PreparationResult::NotDeletable;
   }
 
   // Extracted under a temporary name and renamed, so that a crash never leaves a
@@ -87,15 +82,14 @@ PreparationResult PrepareDatabaseFile(const std::string& home, DateTime builtInS
   return extracted ? PreparationResult::Extracted : PreparationResult::ExtractFailed;
 }
 
-PreparationResult RestoreDeliveredStore(const std::string& home, DateTime builtInStamp, const IniFile& ini,
-                                        Platform& platform) {
+PreparationResult RestoreDeliveredStore(const std::string& home, DateTime builtInStamp, const IniFile& ini) {
   const std::string storePath = DataFilePath(home, kExtremesFileName);
   std::error_code error;
   if (std::filesystem::exists(storePath, error)) {
     std::filesystem::rename(storePath, storePath + kDamagedStoreSuffix, error);
     if (error) return PreparationResult::ExtractFailed;
   }
-  return PrepareDatabaseFile(home, builtInStamp, ini, platform);
+  return PrepareDatabaseFile(home, builtInStamp, ini);
 }
 
 }  // namespace pk

@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/companion_library.h"
+#include "companion_client/companion_library.h"
 #include "widgets/platform.h"
 #include "app/program.h"
 #include "widgets/ui_models.h"

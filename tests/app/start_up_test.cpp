@@ -143,6 +143,18 @@ TEST_F(StartUpTest, AnOlderStoreInPlaceIsReplacedByTheCarriedOne) {
   EXPECT_EQ(program->app.LastUpdate, MakeDateTime(2015, 4, 5, 16, 24, 10));
 }
 
+TEST_F(StartUpTest, AnOlderStoreThatCannotBeReplacedIsSaidOnce) {
+  // A folder with something in it cannot be deleted in place of the file.
+  std::filesystem::create_directories(Store());
+  { std::ofstream(Store() + "/inside") << "kept"; }
+  MakeProgram();
+  RunStartUp(*program);
+  program->workers.WaitIdle();
+  ASSERT_FALSE(platform.Messages().empty());
+  EXPECT_EQ(platform.Messages()[0].text, "请用管理员权限登录！");
+  EXPECT_TRUE(std::filesystem::exists(Store() + "/inside"));
+}
+
 TEST_F(StartUpTest, ASecondInstanceIsToldAndNothingElseHappens) {
   MakeProgram();
   platform.SetProcessNames({OwnExecutableName(), "bash", OwnExecutableName()});

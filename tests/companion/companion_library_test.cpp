@@ -1,6 +1,6 @@
 // The built companion library, loaded the way the program loads it: directly with
 // dlopen for the raw C interface, and through the program's binding.
-#include "app/companion_library.h"
+#include "companion_client/companion_library.h"
 
 #include <dlfcn.h>
 #include <gtest/gtest.h>

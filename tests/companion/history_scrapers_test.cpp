@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/companion_library.h"
+#include "companion_client/companion_library.h"
 #include "base/ini.h"
 #include "base/web_sources.h"
 #include "companion/library_context.h"

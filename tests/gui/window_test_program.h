@@ -8,7 +8,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "app/companion_library.h"
+#include "companion_client/companion_library.h"
 #include "app/program.h"
 #include "widgets/recording_platform.h"
 #include "base/ini.h"

@@ -145,7 +145,7 @@ TEST(KilledJobsTest, ExtremesComputationKilledAnywhereKeepsItsWritesAndTheNextRu
   test::TempHome killed, reference;
   for (const test::TempHome* home : {&killed, &reference}) {
     RecordingPlatform platform;
-    PrepareDatabaseFile(home->Path(), BuiltInDataStamp(), IniFile(SettingsFilePath(home->Path())), platform);
+    PrepareDatabaseFile(home->Path(), BuiltInDataStamp(), IniFile(SettingsFilePath(home->Path())));
     ASSERT_TRUE(EnsureStagingFile(home->Path()));
     DrawStore staging(DataFilePath(home->Path(), kStagingFileName), kStagingPassword);
     ASSERT_EQ(staging.Execute(ClearDraws()), 1);

@@ -15,7 +15,7 @@
 #include <thread>
 
 #include "../e2e/e2e_fixture.h"
-#include "app/companion_library.h"
+#include "companion_client/companion_library.h"
 #include "base/gbk.h"
 #include "base/numbers.h"
 #include "stats/event_log.h"
@@ -65,7 +65,7 @@ struct StoreFaultsTest : test::SimFixture {
   void SetUp() override {
     SimFixture::SetUp();
     const std::string ini = SettingsFilePath(home.Path());
-    PrepareDatabaseFile(home.Path(), BuiltInDataStamp(), IniFile(ini), platform);
+    PrepareDatabaseFile(home.Path(), BuiltInDataStamp(), IniFile(ini));
     program->companion().SetSourceFile(ini);
     program->app.Clock.SetServerTime(server.Now());
     workshop = std::make_unique<ExtremesWorkshop>(*program);

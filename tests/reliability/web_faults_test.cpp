@@ -10,7 +10,7 @@
 
 #include "../e2e/e2e_fixture.h"
 #include "acquire/online_bulletin.h"
-#include "app/companion_library.h"
+#include "companion_client/companion_library.h"
 #include "base/numbers.h"
 #include "base/page_fetcher.h"
 #include "store/draw_store.h"

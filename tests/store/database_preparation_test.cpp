@@ -4,7 +4,6 @@
 
 #include <filesystem>
 
-#include "widgets/recording_platform.h"
 #include "base/ini.h"
 #include "store/zip_file.h"
 #include "temp_folder.h"
@@ -25,12 +24,11 @@ class DatabasePreparationTest : public testing::Test {
   }
 
   PreparationResult Prepare() {
-    return PrepareDatabaseFile(home.Path(), BuiltInDataStamp(), ini, platform, archive);
+    return PrepareDatabaseFile(home.Path(), BuiltInDataStamp(), ini, archive);
   }
 
   test::TempFolder home;
   IniFile ini{home.File("UserDestop.ini")};
-  RecordingPlatform platform;
   std::vector<unsigned char> archive;
 };
 
@@ -67,7 +65,6 @@ TEST_F(DatabasePreparationTest, ReplacesOrKeepsByLastUpdate) {
     EXPECT_FALSE(home.Exists("date.zip"));
     EXPECT_FALSE(home.Exists("date.dat.part"));
   }
-  EXPECT_TRUE(platform.Messages().empty());
 }
 
 TEST_F(DatabasePreparationTest, StoreThatCannotBeDeletedStaysInUse) {
@@ -75,8 +72,6 @@ TEST_F(DatabasePreparationTest, StoreThatCannotBeDeletedStaysInUse) {
   std::filesystem::create_directories(home.File("date.dat"));
   home.WriteFile("date.dat/inside", kOldStore);
   EXPECT_EQ(Prepare(), PreparationResult::NotDeletable);
-  ASSERT_EQ(platform.Messages().size(), 1u);
-  EXPECT_EQ(platform.Messages()[0].text, "请用管理员权限登录！");
   EXPECT_EQ(home.ReadFile("date.dat/inside"), kOldStore);
   EXPECT_EQ(ini.Read("Date", "Last_Update"), "");
   EXPECT_FALSE(home.Exists("date.zip"));

@@ -24,7 +24,7 @@ class DeliveredStoreTest : public testing::Test {
     home = new test::TempFolder;
     RecordingPlatform platform;
     IniFile ini(home->File("UserDestop.ini"));
-    ASSERT_EQ(PrepareDatabaseFile(home->Path(), BuiltInDataStamp(), ini, platform), PreparationResult::Extracted);
+    ASSERT_EQ(PrepareDatabaseFile(home->Path(), BuiltInDataStamp(), ini), PreparationResult::Extracted);
     store = DrawStore::OpenExtremes(home->Path()).release();
   }
   static void TearDownTestSuite() {
