@@ -30,6 +30,7 @@ void TakeInDraw(Records& records, const IncomingDraw& draw, PositionTrace trace,
   AppendDraw(records, draw.numbers, draw.period);
   if (trace == PositionTrace::BulletinPage) TraceAsBulletinPage(records.history);
   taken.resultLines.push_back(ResultLine(records.history.back()));
+  taken.draws.push_back(draw);
 }
 
 std::vector<IncomingDraw> DayAnswerDraws(std::string_view answer) {

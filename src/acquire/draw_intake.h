@@ -28,6 +28,7 @@ enum class PositionTrace { Champion, BulletinPage };
 struct DrawsTaken {
   bool rebuilt = false;                  // the history holds only these draws now
   std::vector<std::string> resultLines;  // one per draw taken in, oldest first
+  std::vector<IncomingDraw> draws;       // the draws taken in, oldest first
   bool lineDown = false;                 // the results box scrolls one line down
   // The cars of the newest draw in position order, when the animation box shows them anew.
   std::optional<std::array<int, 10>> newestCars;

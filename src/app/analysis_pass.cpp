@@ -7,6 +7,9 @@
 #include "plans/sky_plans.h"
 #include "plans/trend_plans.h"
 #include "app/statistics_steps.h"
+#include "presenters/kill_grid.h"
+#include "presenters/main_window_controls.h"
+#include "presenters/sky_grids.h"
 
 namespace pk {
 
@@ -31,9 +34,15 @@ void RunModuleSequence(Program& program, PassMode mode) {
   step("UpdateCombinationOmission", [&] { UpdateCombinationOmission(program, mode); });
   step("UpdateAttributeGroups", [&] { UpdateAttributeGroups(program, mode); });
   step("RunTrendPlans", [&] { RunTrendPlans(program); });
-  step("RunSkyPlans", [&] { RunSkyPlans(program); });
+  step("RunSkyPlans", [&] {
+    const SkyPlansUpdate update = RunSkyPlans(program);
+    SkyGridsView(program.ui().Window(kMainWindow)).Show(program.plans, update);
+  });
   step("RunKillFeedPlan", [&] { RunKillFeedPlan(program); });
-  step("RunKillFormulas", [&] { RunKillFormulas(program); });
+  step("RunKillFormulas", [&] {
+    const KillFormulaUpdate update = UpdateKillFormulas(program.history, program.kills);
+    KillGridView(program.ui().Window(kMainWindow)).Show(program.history, program.kills, update);
+  });
   step("ShowRecommendations", [&] { ShowRecommendations(program); });
   step("ShowAlertBalloon", [&] { ShowAlertBalloon(program); });
   step("LogRecommendations", [&] { LogRecommendations(program, mode); });
@@ -48,7 +57,7 @@ void RunFull(Program& program) {
   main.Get<GridModel>("高级表格_杀一码").SetRowCount(1);
   main.Get<GridModel>("高级表格_天空AB跳").SetRowCount(1);
   program.plans.SkyFullRun = 1;
-  program.plans.SkyGridNextRow = 1;
+  program.plans.SkyJumpRows.clear();
   program.kills.FullRun = 1;
   RunModuleSequence(program, PassMode::Full);
 }

@@ -128,7 +128,7 @@ void RecoverGap(Program& program) {
   AcquireView& view = program.acquireView();
   if (const std::optional<DrawsTaken> taken = AppendDayAnswerAfter(program, answer)) {
     if (taken->resultLines.empty()) return;
-    view.ShowDrawsTaken(*taken);
+    KeepAndShow(program, *taken);
     RunIncremental(program);
     view.ShowStatus(GapBridgedStatus(static_cast<int>(taken->resultLines.size())));
   } else {

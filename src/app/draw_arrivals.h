@@ -10,6 +10,11 @@
 
 namespace pk {
 
+// What every intake does with the draws it took in: keeps them in the draw archive (a
+// live or caught-up draw dated by the server clock, a day answer's draws undated, as the
+// answer may be of an earlier day) and shows them in the results box and cars.
+void KeepAndShow(Program& program, const DrawsTaken& taken);
+
 // Rebuilds the history from a day answer (13 blank-separated fields per draw) and shows
 // it. False (and nothing changed) when the answer holds no complete draw.
 bool LoadDayAnswer(Program& program, const std::string& answer);

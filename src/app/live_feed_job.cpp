@@ -1,3 +1,4 @@
+#include "app/draw_arrivals.h"
 #include "app/live_feed_job.h"
 
 #include <mutex>
@@ -33,7 +34,7 @@ bool CatchUpFromBulletin(Program& program) {
   TakeServerTime(program, page.dateText);
   const std::optional<CaughtUp> caught = CatchUp(program, page.text);
   if (!caught) return false;
-  view.ShowDrawsTaken(caught->taken);
+  KeepAndShow(program, caught->taken);
   // The pass runs on a worker of its own; it waits for the draw lock that this step
   // still holds, so it never overlaps a change of the history. One pass waiting is
   // enough: it counts every draw appended before it runs.
@@ -46,7 +47,7 @@ void LiveFeedStep(Program& program) {
   const FeedAnswer answer = ReadFeedAnswer(FetchLatestDraw(program.sources.drawService));
   if (answer.complete) TakeServerTime(program, answer.dateText);
   if (answer.draw && ContinuesHistory(program.stats, *answer.draw)) {
-    program.acquireView().ShowDrawsTaken(AppendDraws(program, {*answer.draw}, PositionTrace::Champion));
+    KeepAndShow(program, AppendDraws(program, {*answer.draw}, PositionTrace::Champion));
     RunIncremental(program);
     return;
   }

@@ -17,6 +17,7 @@ namespace pk {
 class Platform;
 class UiRegistry;
 class DrawStore;
+class DrawArchive;
 class StatementLog;
 class CompanionLibrary;
 class ExtremesWorkshop;
@@ -44,6 +45,8 @@ struct Program : Records {
   ExtremesWorkshop& extremesWorkshop() { return *extremesWorkshop_; }
   // The main window's connection to the extremes store; null until start-up opened it.
   std::unique_ptr<DrawStore> store;
+  // Every draw the program has learned (draws.db); null when the file could not be opened.
+  std::unique_ptr<DrawArchive> archive;
 
   // Called before each step of an analysis pass with the step's module name (tests
   // and the CLI use it to see which module ran, in what order, with which flags).

@@ -18,6 +18,7 @@
 #include "settings/settings_file.h"
 #include "app/statistics_steps.h"
 #include "store/database_preparation.h"
+#include "store/draw_archive_intake.h"
 #include "store/draw_store.h"
 
 #ifdef _WIN32
@@ -47,6 +48,16 @@ void CreateLogFolder(const std::string& home) {
   std::filesystem::create_directories(std::filesystem::path(home) / "log", ignored);
 }
 
+// An archive that cannot be opened leaves the intakes without it; the backtest window,
+// which opens it itself, tells the user.
+void OpenArchive(Program& program) {
+  try {
+    program.archive = OpenDrawArchive(program.home);
+  } catch (const StoreError&) {
+    program.archive.reset();
+  }
+}
+
 // The store file is prepared and the connection opened on the calling thread, so that
 // the store is in place before anything else may use it; the loading runs on a worker.
 void OpenExtremesStore(Program& program) {
@@ -58,6 +69,7 @@ void OpenExtremesStore(Program& program) {
     }
     program.store = DrawStore::OpenExtremes(program.home, &program.statements());
     OfferStoreRestore(program);
+    OpenArchive(program);
   }
   program.workers.Start([&program] { LoadExtremes(program); });
 }

@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
   pk::cli::AddOmissionCommand(app);
   pk::cli::AddSkyCommand(app);
   pk::cli::AddBetPlanCommand(app);
+  pk::cli::AddBacktestCommand(app);
   pk::cli::AddWorkshopCommands(app);
   pk::cli::AddWebCommands(app);
   pk::cli::AddDemoCommand(app);

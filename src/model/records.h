@@ -168,15 +168,36 @@ struct PlanTracker {
   int32_t CurrentHits = 0, CurrentMisses = 0, MaxHits = 0, MaxMisses = 0;
 };
 
+enum class KillOutcome : int8_t { Pending, Hit, Miss };
+
+// One draw's row of the kill formulas: the codes it names for the next draw and, once
+// that draw is known, how each fared.
+struct KillRow {
+  // Kept as text: a code is judged as text against the champion digit ("10" never matches).
+  std::array<std::string, 10> codes;
+  std::array<KillOutcome, 10> outcomes{};
+  int32_t hits = 0;
+  double predictedPeriod = 0;
+};
+
 struct KillFormulaState {
-  // Per draw: 11 slots of 2 cells (kill code and outcome; slot 11: hit count and predicted period).
-  std::vector<std::array<std::array<std::string, 2>, 11>> KillTable;
+  std::vector<KillRow> KillTable;  // one row per draw of the history
   std::array<PlanTracker, 10> Trackers{};
   int32_t FullRun = 0;
+  // The draws the kill grid showed after the last pass: an incremental pass rewrites the
+  // rows from the newest of them on, so none stays pending.
+  int32_t ShownDraws = 0;
 };
 
 struct PositionOmission {
   int32_t position = 0, omission = 0;
+};
+
+// One recommendation of a sky grid: the period it is for (as shown), its codes and remark,
+// and once that draw is known the champion digit it met (empty while pending).
+struct SkyIssuedRow {
+  std::string period, codes, remark, drawn;
+  bool judged = false, hit = false;
 };
 
 struct PlanState {
@@ -191,7 +212,10 @@ struct PlanState {
   std::vector<std::pair<std::string, std::string>> SkyBuyList;  // code text, remark
   std::vector<std::string> SkyNineList;
   int32_t SkyFullRun = 0;
-  int32_t SkyGridNextRow = 1;
+  // The rows of the two sky grids as issued and judged: grid row r shows rows[r - 1]. The
+  // jump grid starts again with every full run; the nine-code grid keeps its rows.
+  std::vector<SkyIssuedRow> SkyJumpRows;
+  std::vector<SkyIssuedRow> SkyNineRows;
 };
 
 // The twelve warning distances, by position.

@@ -4,13 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
-#include <optional>
-#include <vector>
 
-#include "widgets/colour.h"
-#include "widgets/grid_model.h"
-#include "widgets/ui_registry.h"
-#include "widgets/ui_window.h"
 #include "base/numbers.h"
 #include "base/text.h"
 #include "plans/plan_tracker.h"
@@ -18,10 +12,6 @@
 namespace pk {
 
 namespace {
-
-constexpr const char* kGridName = "高级表格_九码二";
-constexpr const char* kPending = "...";
-constexpr int kResultColumn = 12;
 
 // Whole numbers from cells; text that is no number, or one too large for an int, gives 0.
 int WholeNumber(const std::string& text) {
@@ -45,7 +35,8 @@ std::string SecondChar(const std::string& text) {
   return text.substr(first, length);
 }
 
-std::string PredictedPeriod(const DrawRecord& draw) { return NumberToText(TextToNumber(draw[kPeriodColumn]) + 1); }
+double PredictedValue(const DrawRecord& draw) { return TextToNumber(draw[kPeriodColumn]) + 1; }
+std::string PredictedPeriod(const DrawRecord& draw) { return NumberToText(PredictedValue(draw)); }
 
 // The champion as a position: "0" of the champion code stands for 10.
 int ChampionPosition(const DrawRecord& draw) {
@@ -97,71 +88,37 @@ void BuildKillTable(const DrawHistory& history, KillFormulaState& state) {
   state.KillTable.reserve(history.size());
   state.Trackers = {};
   for (size_t j = 0; j < history.size(); ++j) {
-    auto& row = state.KillTable.emplace_back();
-    row[10][1] = PredictedPeriod(history[j]);
-    const std::array<std::string, 10> codes = KillCodes(history, j);
-    for (int k = 0; k < 10; ++k) row[k][0] = codes[k];
-    if (j + 1 < history.size()) {
-      const std::string& champion = history[j + 1][kChampionDigitColumn];
-      int hits = 0;
-      for (int k = 0; k < 10; ++k) {
-        const bool hit = KillCodeHits(row[k][0], champion);
-        row[k][1] = hit ? "对" : "错";
-        RecordOutcome(state.Trackers[k], hit);
-        if (hit) ++hits;
-      }
-      if (hits > 0) row[10][0] = NumberToText(hits);
-    } else {
-      for (int k = 0; k < 10; ++k) row[k][1] = kPending;
+    KillRow& row = state.KillTable.emplace_back();
+    row.predictedPeriod = PredictedValue(history[j]);
+    row.codes = KillCodes(history, j);
+    if (j + 1 >= history.size()) continue;  // pending until the next draw is known
+    const std::string& champion = history[j + 1][kChampionDigitColumn];
+    for (int k = 0; k < 10; ++k) {
+      const bool hit = KillCodeHits(row.codes[k], champion);
+      row.outcomes[k] = hit ? KillOutcome::Hit : KillOutcome::Miss;
+      RecordOutcome(state.Trackers[k], hit);
+      if (hit) ++row.hits;
     }
   }
 }
 
-// Grid row i (1-based) from kill table row i; the newest row has no champion yet.
-void WriteDataRow(GridModel& grid, const Program& program, int i, std::optional<Colour> killColour) {
-  const auto& row = program.kills.KillTable[i - 1];
-  const int drawCount = static_cast<int>(program.kills.KillTable.size());
-  std::vector<std::string> texts{row[10][1], i < drawCount ? program.history[i][kChampionDigitColumn] : ""};
-  for (int k = 0; k < 10; ++k) texts.push_back(row[k][0]);
-  texts.push_back(FamilyResultText(row[10][0]));
-  grid.SetRowTexts(i, 0, texts);
-  if (i < drawCount) grid.SetTextColour(i, 1, kBlue);
-  for (int k = 0; k < 10; ++k) {
-    if (row[k][1] == "错") grid.SetBackColour(i, 2 + k, kMissPink);
-    if (killColour) grid.SetTextColour(i, 2 + k, *killColour);
-  }
-  if (row[10][0] == "10") grid.SetBackColour(i, kResultColumn, kAllHitGreen);
-}
-
 }  // namespace
 
-void RunKillFormulas(Program& program) {
-  BuildKillTable(program.history, program.kills);
-  GridModel& grid = program.ui().Window("MainWindow").Get<GridModel>(kGridName);
-  const int drawCount = static_cast<int>(program.kills.KillTable.size());
-  const bool full = program.kills.FullRun != 0;
-
-  // The rows shown as pending by the last pass: the grid ends with its four statistics
-  // rows, so the newest row it showed is four rows above its end.
-  const int shownNewest = grid.RowCount() - 5;
-  // A full run rewrites every row on a cleared grid, so no colour of an earlier history
-  // stays behind on a cell that now means something else.
-  if (full) grid.SetRowCount(1);
-  grid.SetRowCount(drawCount + 5);
-
-  if (full) {
-    for (int i = 1; i <= drawCount; ++i) WriteDataRow(grid, program, i, i == drawCount ? std::optional(kBlue) : std::nullopt);
-  } else if (drawCount >= 1) {
+KillFormulaUpdate UpdateKillFormulas(const DrawHistory& history, KillFormulaState& state) {
+  BuildKillTable(history, state);
+  KillFormulaUpdate update;
+  update.full = state.FullRun != 0;
+  update.drawCount = static_cast<int>(state.KillTable.size());
+  if (!update.full) {
     // Normally only the row judged by the newest draw and the newest row change. When
     // several draws arrived since the last pass, the rows after the newest one shown
     // are judged as well, so that none of them keeps showing as pending.
-    int first = drawCount - 1;
-    if (shownNewest >= 1 && shownNewest < first) first = shownNewest;
-    first = std::max(first, 1);
-    for (int i = first; i <= drawCount; ++i) WriteDataRow(grid, program, i, i == drawCount ? kBlue : kBlack);
+    int first = update.drawCount - 1;
+    if (state.ShownDraws >= 1 && state.ShownDraws < first) first = state.ShownDraws;
+    update.firstChangedRow = update.drawCount >= 1 ? std::max(first, 1) : 1;
   }
-  WriteTrackerRows(grid, drawCount + 1, program.kills.Trackers);
-  if (!full) grid.EnsureRowVisible(drawCount + 4);
+  state.ShownDraws = update.drawCount;
+  return update;
 }
 
 }  // namespace pk

@@ -5,10 +5,6 @@
 #include <string_view>
 
 #include "companion_client/companion_library.h"
-#include "widgets/colour.h"
-#include "widgets/grid_model.h"
-#include "widgets/ui_registry.h"
-#include "widgets/ui_window.h"
 #include "base/numbers.h"
 #include "base/text.h"
 #include "plans/code_text.h"
@@ -19,14 +15,9 @@ namespace pk {
 
 namespace {
 
-constexpr const char* kJumpGrid = "高级表格_天空AB跳";
-constexpr const char* kNineGrid = "高级表格_天空杀一码";
 constexpr int kScanLength = 20;  // gap values the gap scans look at
 constexpr int kFlagCount = 29;
 constexpr int kNineCodeMinDraws = 16;
-
-// Sky grid columns.
-enum SkyColumn : int { kPeriodCell = 0, kCodesCell = 1, kDrawnCell = 2, kResultCell = 3, kRemarkCell = 4 };
 
 // The four gap sets of the three-code plans and the three of the five-code plans.
 constexpr std::array<std::string_view, 4> kTripleSets = {"0", "14", "24", "34"};
@@ -291,8 +282,8 @@ const std::string& JudgingDigit(const DrawHistory& history, const std::string& r
 
 // An incremental pass that brought no draw issues no second set of rows for the same
 // coming period: the grid's newest issued row already names it.
-bool AlreadyIssued(const Program& program, const GridModel& grid, int newestRow, const std::string& period) {
-  return program.plans.SkyFullRun == 0 && newestRow >= 1 && grid.CellText(newestRow, kPeriodCell) == period;
+bool AlreadyIssued(const Program& program, const std::vector<SkyIssuedRow>& rows, const std::string& period) {
+  return program.plans.SkyFullRun == 0 && !rows.empty() && rows.back().period == period;
 }
 
 void RunNineCodePlan(Program& program, const SkyNineSource& nineCodeKills) {
@@ -307,65 +298,47 @@ void RunNineCodePlan(Program& program, const SkyNineSource& nineCodeKills) {
   }
 }
 
-void UpdateNineGrid(Program& program, GridModel& grid) {
-  const double newestPeriod = TextToNumber(program.stats.LatestPeriod);
-  for (int row = grid.RowCount() - 1; row >= 0; --row) {
-    if (!grid.CellText(row, kDrawnCell).empty()) continue;
-    const std::string rowPeriod = grid.CellText(row, kPeriodCell);
-    if (!DrawKnown(rowPeriod, newestPeriod)) continue;
-    const std::string& digit = JudgingDigit(program.history, rowPeriod);
-    grid.SetCellText(row, kDrawnCell, digit);
-    if (Contains(grid.CellText(row, kCodesCell), digit)) {
-      grid.SetCellText(row, kResultCell, "对");
-    } else {
-      grid.SetCellText(row, kResultCell, "错");
-      grid.SetBackColour(row, kResultCell, kMissPink);
-    }
-  }
-  const std::string period = NextPeriod(program);
-  if (AlreadyIssued(program, grid, grid.RowCount() - 1, period)) return;
-  for (const std::string& codes : program.plans.SkyNineList) {
-    const int row = grid.AppendRow();
-    grid.SetRowTexts(row, kPeriodCell, {period, codes});
-    grid.EnsureRowVisible(row);
-  }
+void Judge(SkyIssuedRow& row, const DrawHistory& history) {
+  row.drawn = JudgingDigit(history, row.period);
+  row.judged = true;
+  row.hit = Contains(row.codes, row.drawn);
 }
 
-void UpdateJumpGrid(Program& program, GridModel& grid) {
+SkyGridUpdate UpdateNineRows(Program& program) {
+  SkyGridUpdate update;
+  std::vector<SkyIssuedRow>& rows = program.plans.SkyNineRows;
+  const double newestPeriod = TextToNumber(program.stats.LatestPeriod);
+  for (int i = static_cast<int>(rows.size()) - 1; i >= 0; --i) {
+    if (!rows[i].drawn.empty() || !DrawKnown(rows[i].period, newestPeriod)) continue;
+    Judge(rows[i], program.history);
+    update.judged.push_back(i);
+  }
+  update.firstNew = rows.size();
+  const std::string period = NextPeriod(program);
+  if (AlreadyIssued(program, rows, period)) return update;
+  for (const std::string& codes : program.plans.SkyNineList) rows.push_back({period, codes, "", ""});
+  return update;
+}
+
+SkyGridUpdate UpdateJumpRows(Program& program) {
+  SkyGridUpdate update;
   PlanState& plans = program.plans;
-  plans.SkyGridNextRow = std::max(plans.SkyGridNextRow, 1);
+  std::vector<SkyIssuedRow>& rows = plans.SkyJumpRows;
   if (plans.SkyFullRun == 0) {
     const double newestPeriod = TextToNumber(program.stats.LatestPeriod);
-    for (int row = plans.SkyGridNextRow - 1; row >= 0 && grid.CellText(row, kDrawnCell).empty(); --row) {
-      const std::string period = grid.CellText(row, kPeriodCell);
-      if (period.empty() || !DrawKnown(period, newestPeriod)) continue;
-      const std::string& digit = JudgingDigit(program.history, period);
-      grid.SetCellText(row, kDrawnCell, digit);
-      if (Contains(grid.CellText(row, kCodesCell), digit)) {
-        grid.SetCellText(row, kResultCell, "中");
-      } else {
-        grid.SetCellText(row, kResultCell, "挂");
-        grid.SetTextColour(row, kResultCell, kRed);
-      }
-      grid.SetBackColour(CellRange{row, kPeriodCell, row, kRemarkCell}, kJudgedGrey);
+    for (int i = static_cast<int>(rows.size()) - 1; i >= 0 && rows[i].drawn.empty(); --i) {
+      if (rows[i].period.empty() || !DrawKnown(rows[i].period, newestPeriod)) continue;
+      Judge(rows[i], program.history);
+      update.judged.push_back(i);
     }
   }
-  if (plans.SkyBuyList.empty()) return;
+  update.firstNew = rows.size();
+  if (plans.SkyBuyList.empty()) return update;
   const std::string period = NextPeriod(program);
-  if (AlreadyIssued(program, grid, plans.SkyGridNextRow - 1, period)) return;
-  for (const auto& [codes, remark] : plans.SkyBuyList) {
-    const int row = grid.InsertRow(plans.SkyGridNextRow);
-    grid.SetRowTexts(row, kPeriodCell, {period, codes, "", "", remark});
-    ++plans.SkyGridNextRow;
-  }
-  grid.EnsureRowVisible(plans.SkyGridNextRow - 1);
-}
-
-// Long remarks are read as a hint over the grid: the current cell's text.
-void ShowCurrentCellAsHint(GridModel& grid) {
-  grid.OnCurrentCell([&grid](int row, int column) {
-    if (row > 0) grid.SetToolTip(grid.CellText(row, column));
-  });
+  if (AlreadyIssued(program, rows, period)) return update;
+  for (const auto& [codes, remark] : plans.SkyBuyList) rows.push_back({period, codes, remark, ""});
+  update.showNewest = true;
+  return update;
 }
 
 }  // namespace
@@ -409,27 +382,26 @@ std::vector<std::string> SkyNineKills(const std::string& answer) {
   return kills;
 }
 
-void RunSkyPlans(Program& program) {
-  RunSkyPlans(program, [&program](const std::string& draws, int slots, int offset) {
+SkyPlansUpdate RunSkyPlans(Program& program) {
+  return RunSkyPlans(program, [&program](const std::string& draws, int slots, int offset) {
     return program.companion().Qelmora(draws, slots, offset);
   });
 }
 
-void RunSkyPlans(Program& program, const SkyNineSource& nineCodeKills) {
+SkyPlansUpdate RunSkyPlans(Program& program, const SkyNineSource& nineCodeKills) {
   PlanState& plans = program.plans;
   plans.SkyBuyList.clear();
   plans.SkyNineList.clear();
-  UiWindow& main = program.ui().Window("MainWindow");
-  GridModel& jumpGrid = main.Get<GridModel>(kJumpGrid);
-  ShowCurrentCellAsHint(jumpGrid);
-  if (program.history.empty()) return;
+  if (program.history.empty()) return {};
 
   SkyRun run(program);
   run.GapPlans();
   run.HotColdPlans();
   RunNineCodePlan(program, nineCodeKills);
-  UpdateNineGrid(program, main.Get<GridModel>(kNineGrid));
-  UpdateJumpGrid(program, jumpGrid);
+  SkyPlansUpdate update;
+  update.nine = UpdateNineRows(program);
+  update.jump = UpdateJumpRows(program);
+  return update;
 }
 
 }  // namespace pk

@@ -11,14 +11,25 @@
 
 namespace pk {
 
-// Runs every sky plan and updates both grids; the nine-code kills come from the
-// companion library's export.
-void RunSkyPlans(Program& program);
+// What a pass changed in the rows of one sky grid (PlanState::SkyJumpRows, SkyNineRows).
+struct SkyGridUpdate {
+  std::vector<int> judged;  // rows (0-based) judged by this pass, newest first
+  size_t firstNew = 0;      // rows from here on were issued by this pass
+  bool showNewest = false;  // the newest issued row is to be scrolled into view
+};
+
+struct SkyPlansUpdate {
+  SkyGridUpdate nine, jump;
+};
+
+// Runs every sky plan, judges the pending rows of both grids whose draw is known and
+// issues the new ones; the nine-code kills come from the companion library's export.
+SkyPlansUpdate RunSkyPlans(Program& program);
 
 // The same with the nine-code kills taken from `nineCodeKills` (draws text, slot count,
 // threshold offset) in place of the companion library.
 using SkyNineSource = std::function<std::string(const std::string& draws, int slots, int offset)>;
-void RunSkyPlans(Program& program, const SkyNineSource& nineCodeKills);
+SkyPlansUpdate RunSkyPlans(Program& program, const SkyNineSource& nineCodeKills);
 
 // The five codes of the hot group (ranks 1..5 of the position ranking) or the cold group
 // (ranks 6..10): the last digits of the newest draw's numbers at those positions, in

@@ -18,6 +18,7 @@
 #include "store/statements.h"
 #include "store/store_reads.h"
 #include "workshop/extremes_jobs.h"
+#include "store/draw_archive_intake.h"
 #include "workshop/history_update.h"
 #include "workshop/stoppable_lock.h"
 
@@ -247,6 +248,9 @@ void ExtremesWorkshop::RunHistoryUpdate(uint64_t run, std::stop_token stop) {
       [this] { return program_.app.Clock.ServerTime().value_or(program_.platform.ComputerClock()); },
       [&progress] {
         if (!progress.Running()) progress.SetPeriod(1);
+      },
+      [this](const std::vector<std::string>& words, const std::string& day) {
+        ArchiveDrawWords(program_.archive.get(), words, day);
       }};
   const HistoryUpdateResult result = UpdateStagingHistory(staging_.get(), state_, sources, stop);
   switch (result.end) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "presenters/bet_plan_view.h"
 #include "widgets/ui_models.h"
 
 namespace pk {
@@ -71,12 +72,13 @@ void AddRecommendationArea(UiWindow& window) {
                                                                   {"备注", 165, Align::Left}},
                                           "top/recommend");
   // The bet plan list lies under the recommendation box in the same area.
-  window.Add<ReportListModel>("模式框",
-                              std::vector<ListColumn>{{"期数", 40, Align::Left},
-                                                      {"倍数", 60, Align::Left},
-                                                      {"投注金额", 90, Align::Left},
-                                                      {"总投金额", 90, Align::Left},
-                                                      {"盈利", 90, Align::Left}},
+  const std::vector<std::string>& betCaptions = BetPlanCaptions();
+  window.Add<ReportListModel>(kBetPlanList,
+                              std::vector<ListColumn>{{betCaptions[0], 40, Align::Left},
+                                                      {betCaptions[1], 60, Align::Left},
+                                                      {betCaptions[2], 90, Align::Left},
+                                                      {betCaptions[3], 90, Align::Left},
+                                                      {betCaptions[4], 90, Align::Left}},
                               "top/recommend");
   box.RaiseToTop();
 }

@@ -38,6 +38,8 @@ inline constexpr const char* kCountdownLabel = "标签_倒计时";
 inline constexpr const char* kCountdownTimer = "时钟_倒计时";
 inline constexpr const char* kTipTimer = "时钟_温馨提示";
 inline constexpr const char* kTrayFlashTimer = "时钟_托盘图标闪动";
+// The bet plan generator's list, under the recommendation box.
+inline constexpr const char* kBetPlanList = "模式框";
 
 // Main window width with the partner-link column shown and hidden.
 constexpr int kMainWidthWithPartners = 789;

@@ -82,6 +82,7 @@ HistoryUpdateResult UpdateStagingHistory(DrawStore* staging, WorkshopState& stat
   for (int back = 1; newestDay.empty() && back <= kSearchDays && !stop.stop_requested(); ++back)
     newestDay = sources.readDay(DayText(today, back));
   const std::vector<std::string> newestWords = Split(newestDay, " ");
+  if (sources.keepDraws) sources.keepDraws(newestWords, {});
   if (stop.stop_requested()) return ended(End::Stopped);
   if (newestWords.size() / kWordsPerDraw == 0) return ended(End::NoDraws);
 
@@ -95,6 +96,7 @@ HistoryUpdateResult UpdateStagingHistory(DrawStore* staging, WorkshopState& stat
   for (int64_t w = days; w >= 1 && !stop.stop_requested(); --w) {
     // A day without draws adds nothing (not an empty word that would shift the groups).
     const std::string day = Trim(sources.readDay(DayText(today, w)));
+    if (sources.keepDraws) sources.keepDraws(Split(day, " "), DayText(today, w));
     if (!day.empty()) all += " " + day;
   }
   all += " " + Trim(newestDay);

@@ -19,12 +19,14 @@ class DrawStore;
 int64_t UpdateDaysFor(int64_t updateTotal);
 
 // What the update needs from around it: the day's draws ("2015-04-05" gives the companion
-// library's 11 words per draw), today's date, and a call when the inserts begin (the
-// window's progress starts then).
+// library's 11 words per draw), today's date, a call when the inserts begin (the window's
+// progress starts then), and where every draw it reads is kept as well (the draw archive;
+// the words of one day, dated by the day asked, undated for the newest answer).
 struct HistoryUpdateSources {
   std::function<std::string(const std::string& day)> readDay;
   std::function<DateTime()> today;
   std::function<void()> insertsBegin;
+  std::function<void(const std::vector<std::string>& words, const std::string& day)> keepDraws;
 };
 
 // How an update ended, and the periods whose draws were refused as invalid.

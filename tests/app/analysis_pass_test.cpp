@@ -14,7 +14,7 @@ namespace {
 struct PassStep {
   std::string module;
   PassMode mode;
-  int skyFullRun, skyGridNextRow, killFullRun;
+  int skyFullRun, skyJumpRows, killFullRun;
   int killGridRows, jumpGridRows;  // row counts of the two grids a full run empties first
   bool operator==(const PassStep&) const = default;
 };
@@ -28,7 +28,7 @@ struct AnalysisPassTest : testing::Test {
   void SetUp() override {
     platform.SetScreen({1280, 800});
     program.passObserver = [this](std::string_view module, PassMode mode) {
-      steps.push_back({std::string(module), mode, program.plans.SkyFullRun, program.plans.SkyGridNextRow,
+      steps.push_back({std::string(module), mode, program.plans.SkyFullRun, static_cast<int>(program.plans.SkyJumpRows.size()),
                        program.kills.FullRun, Main().Get<GridModel>("高级表格_杀一码").RowCount(),
                        Main().Get<GridModel>("高级表格_天空AB跳").RowCount()});
     };
@@ -45,14 +45,14 @@ const std::vector<std::string> kSequence = {
 TEST_F(AnalysisPassTest, FullRunEmptiesTwoGridsSetsFlagsAndRunsEveryModuleInOrder) {
   Main().Get<GridModel>("高级表格_杀一码").SetRowCount(7);
   Main().Get<GridModel>("高级表格_天空AB跳").SetRowCount(9);
-  program.plans.SkyGridNextRow = 5;
+  program.plans.SkyJumpRows.resize(4);
   program.app.AlertText = "结果：03";
 
   RunFull(program);
 
   // Both grids are down to their header rows before the first module runs.
   ASSERT_EQ(steps.size(), kSequence.size());
-  EXPECT_EQ(steps[0], (PassStep{kSequence[0], PassMode::Full, 1, 1, 1, 1, 1}));
+  EXPECT_EQ(steps[0], (PassStep{kSequence[0], PassMode::Full, 1, 0, 1, 1, 1}));
   for (size_t i = 0; i < steps.size(); ++i) {
     EXPECT_EQ(steps[i].module, kSequence[i]) << i;
     EXPECT_EQ(steps[i].mode, PassMode::Full) << i;
@@ -66,12 +66,12 @@ TEST_F(AnalysisPassTest, IncrementalRunKeepsSkyGridRowAndGrids) {
   Main().Get<GridModel>("高级表格_天空AB跳").SetRowCount(9);
   program.plans.SkyFullRun = 1;
   program.kills.FullRun = 1;
-  program.plans.SkyGridNextRow = 6;
+  program.plans.SkyJumpRows.resize(5);
 
   RunIncremental(program);
 
   ASSERT_EQ(steps.size(), kSequence.size());
-  EXPECT_EQ(steps[0], (PassStep{kSequence[0], PassMode::Incremental, 0, 6, 0, 1, 9}));
+  EXPECT_EQ(steps[0], (PassStep{kSequence[0], PassMode::Incremental, 0, 5, 0, 1, 9}));
   for (size_t i = 0; i < steps.size(); ++i) {
     EXPECT_EQ(steps[i].module, kSequence[i]) << i;
     EXPECT_EQ(steps[i].mode, PassMode::Incremental) << i;

@@ -1,4 +1,4 @@
-#include "plans/bet_plan.h"
+#include "presenters/bet_plan_view.h"
 
 #include <gmock/gmock.h>
 

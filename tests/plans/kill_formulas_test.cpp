@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "plans/plan_tracker.h"
+#include "presenters/kill_grid.h"
 #include "plans_fixture.h"
 
 namespace pk::test {
@@ -80,7 +81,8 @@ TEST(KillCodes, MalformedCellsNeverIndexOutsideTheRow) {
 struct KillFormulasTest : PlansTest {
   void Run(bool full) {
     program.kills.FullRun = full ? 1 : 0;
-    RunKillFormulas(program);
+    const KillFormulaUpdate update = UpdateKillFormulas(program.history, program.kills);
+    KillGridView(Main()).Show(program.history, program.kills, update);
   }
 };
 
@@ -89,9 +91,9 @@ TEST_F(KillFormulasTest, FourthFormulaWaitsForTenEarlierDraws) {
   Run(true);
   const auto& table = program.kills.KillTable;
   ASSERT_EQ(table.size(), 12u);
-  for (int j = 0; j < 10; ++j) EXPECT_EQ(table[j][3][0], "") << j;
-  EXPECT_EQ(table[10][3][0], "1");  // the champion of the first draw
-  EXPECT_EQ(table[11][3][0], "2");
+  for (int j = 0; j < 10; ++j) EXPECT_EQ(table[j].codes[3], "") << j;
+  EXPECT_EQ(table[10].codes[3], "1");  // the champion of the first draw
+  EXPECT_EQ(table[11].codes[3], "2");
 }
 
 TEST_F(KillFormulasTest, FullRunFillsTheGridWithOutcomesAndRuns) {
@@ -106,13 +108,13 @@ TEST_F(KillFormulasTest, FullRunFillsTheGridWithOutcomesAndRuns) {
   EXPECT_EQ(grid.CellText(1, 1), "4");
   EXPECT_EQ(grid.TextColour(1, 1), kBlue);
   EXPECT_EQ(grid.CellText(1, 3), "4");
-  EXPECT_EQ(table[0][1][1], "错");
+  EXPECT_EQ(table[0].outcomes[1], KillOutcome::Miss);
   EXPECT_EQ(grid.BackColour(1, 3), kMissPink);
   EXPECT_EQ(grid.TextColour(1, 3), std::nullopt);
 
   int hits = 0;
   for (int k = 0; k < 10; ++k) {
-    const bool hit = table[0][k][1] == "对";
+    const bool hit = table[0].outcomes[k] == KillOutcome::Hit;
     hits += hit;
     EXPECT_EQ(grid.BackColour(1, 2 + k).has_value(), !hit) << k;
   }
@@ -124,7 +126,7 @@ TEST_F(KillFormulasTest, FullRunFillsTheGridWithOutcomesAndRuns) {
   EXPECT_EQ(grid.CellText(3, 12), "");
   for (int k = 0; k < 10; ++k) {
     EXPECT_EQ(grid.TextColour(3, 2 + k), kBlue) << k;
-    EXPECT_EQ(table[2][k][1], "...");
+    EXPECT_EQ(table[2].outcomes[k], KillOutcome::Pending);
   }
 
   const std::vector<std::string> labels = {"当前连对", "当前连错", "最大连对", "最大连错"};
@@ -150,9 +152,9 @@ TEST_F(KillFormulasTest, TwoCharacterAndEmptyCodesAlwaysHit) {
   // Formula 4 is empty: an empty code is never a champion code.
   LoadOrders({Order({10}), Order({10})}, 100);
   Run(true);
-  EXPECT_EQ(program.kills.KillTable[0][9][0], "10");
-  EXPECT_EQ(program.kills.KillTable[0][9][1], "对");
-  EXPECT_EQ(program.kills.KillTable[0][3][1], "对");
+  EXPECT_EQ(program.kills.KillTable[0].codes[9], "10");
+  EXPECT_EQ(program.kills.KillTable[0].outcomes[9], KillOutcome::Hit);
+  EXPECT_EQ(program.kills.KillTable[0].outcomes[3], KillOutcome::Hit);
 }
 
 TEST_F(KillFormulasTest, IncrementalRunRewritesTheLastRowsAsAFullRunWould) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "presenters/kill_grid.h"
 
 namespace pk {
 namespace {
@@ -34,9 +35,9 @@ TEST(KillCodeHits, ComparesAsText) {
 }
 
 TEST(FamilyResultText, AllTenIsAllRight) {
-  EXPECT_EQ(FamilyResultText("10"), "全对");
-  EXPECT_EQ(FamilyResultText("9"), "9");
-  EXPECT_EQ(FamilyResultText(""), "");
+  EXPECT_EQ(FamilyResultText(10), "全对");
+  EXPECT_EQ(FamilyResultText(9), "9");
+  EXPECT_EQ(FamilyResultText(0), "");  // none hit, or not judged yet
 }
 
 }  // namespace

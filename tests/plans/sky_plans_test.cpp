@@ -1,4 +1,5 @@
 #include "plans/sky_plans.h"
+#include "presenters/sky_grids.h"
 
 #include <gmock/gmock.h>
 
@@ -42,13 +43,14 @@ struct SkyPlansTest : PlansTest {
     ResetRecommendations(program.stats);
     if (full) {
       Grid(kJumpGrid).SetRowCount(1);
-      program.plans.SkyGridNextRow = 1;
+      program.plans.SkyJumpRows.clear();
     }
     program.plans.SkyFullRun = full ? 1 : 0;
-    RunSkyPlans(program, [this](const std::string& draws, int slots, int offset) {
+    const SkyPlansUpdate update = RunSkyPlans(program, [this](const std::string& draws, int slots, int offset) {
       calls.push_back({draws, slots, offset});
       return answer;
     });
+    SkyGridsView(Main()).Show(program.plans, update);
   }
 
   std::vector<std::string> RecommendedCodes() const {
@@ -248,7 +250,7 @@ TEST_F(SkyPlansTest, JumpGridIsJudgedOnlyInIncrementalRuns) {
   Run(true);
   GridModel& grid = Grid(kJumpGrid);
   ASSERT_EQ(grid.RowCount(), 4);
-  EXPECT_EQ(program.plans.SkyGridNextRow, 4);
+  EXPECT_EQ(program.plans.SkyJumpRows.size(), 3u);
   EXPECT_EQ(GridTexts(kJumpGrid)[1], (std::vector<std::string>{"721", "3456789", "", "", "第7期,共3期[天空-AB]"}));
   EXPECT_EQ(grid.Snapshot().visible_row_request, 3);
 
@@ -267,7 +269,7 @@ TEST_F(SkyPlansTest, JumpGridIsJudgedOnlyInIncrementalRuns) {
   EXPECT_EQ(grid.TextColour(2, 3), kRed);
   EXPECT_EQ(grid.TextColour(1, 3), std::nullopt);
   for (int column = 0; column <= 4; ++column) EXPECT_EQ(grid.BackColour(2, column), kJudgedGrey) << column;
-  EXPECT_EQ(program.plans.SkyGridNextRow, grid.RowCount());
+  EXPECT_EQ(static_cast<int>(program.plans.SkyJumpRows.size()) + 1, grid.RowCount());
   for (int row = 4; row < grid.RowCount(); ++row) {
     EXPECT_EQ(texts[row][0], "722") << row;
     EXPECT_EQ(texts[row][2], "") << row;

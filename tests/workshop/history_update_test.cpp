@@ -16,6 +16,7 @@
 #include "base/numbers.h"
 #include "base/web_sources.h"
 #include "pk10sim/sim_server.h"
+#include "store/draw_archive.h"
 #include "store/draw_store.h"
 #include "store/statements.h"
 #include "store/store_files.h"
@@ -94,6 +95,26 @@ TEST_F(HistoryUpdateTest, BringsTheStagingTableToTheNewestPeriodOverSeveralDays)
   // A second update finds nothing new.
   Update();
   EXPECT_EQ(StoredPeriods().size(), 401u);
+}
+
+TEST_F(HistoryUpdateTest, TheArchiveKeepsEveryFetchedDrawOnceWithTheDayAsked) {
+  program->archive = std::make_unique<DrawArchive>(DrawArchive::PathIn(home.string()));
+  const int64_t newest = server.NewestPeriod();
+  StoreOnly(newest - 400);
+  Update();
+  Update();
+  const std::vector<ArchivedDraw> archived = program->archive->Read({});
+  ASSERT_FALSE(archived.empty());
+  EXPECT_LE(archived.front().period, newest - 400);
+  EXPECT_EQ(archived.back().period, newest);
+  EXPECT_EQ(static_cast<int64_t>(archived.size()), archived.back().period - archived.front().period + 1);
+  size_t dated = 0;
+  for (const ArchivedDraw& draw : archived) {
+    if (draw.day.empty()) continue;
+    ++dated;
+    EXPECT_TRUE(ParseDateText(draw.day)) << draw.day;
+  }
+  EXPECT_GT(dated, 300u);  // the earlier days are dated; the newest day's draws come undated
 }
 
 TEST_F(HistoryUpdateTest, StoppedWhileInsertingKeepsAConsecutivePrefixAndTheNextUpdateGoesOn) {

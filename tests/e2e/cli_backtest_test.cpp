@@ -1,0 +1,76 @@
+// pkcalc-cli backtest over a data folder's draw archive.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <numeric>
+#include <random>
+
+#include "backtest/replay.h"
+#include "presenters/backtest_table.h"
+#include "store/draw_archive.h"
+#include "support/cli_process.h"
+#include "support/temp_home.h"
+
+namespace pk {
+namespace {
+
+std::vector<ArchivedDraw> RandomDraws(size_t count) {
+  std::mt19937 random(33);
+  std::vector<ArchivedDraw> draws(count);
+  for (size_t i = 0; i < count; ++i) {
+    draws[i].period = 500000 + static_cast<int64_t>(i);
+    std::iota(draws[i].numbers.begin(), draws[i].numbers.end(), 1);
+    std::shuffle(draws[i].numbers.begin(), draws[i].numbers.end(), random);
+  }
+  return draws;
+}
+
+TEST(CliBacktest, PrintsTheTableOrJsonOfTheReplay) {
+  test::TempHome home;
+  const std::vector<ArchivedDraw> draws = RandomDraws(120);
+  DrawArchive(DrawArchive::PathIn(home.Path())).Add(draws);
+
+  const test::CliRun table = test::RunCli(PKCALC_CLI, "backtest --home " + home.Path(), test::ErrorStream::Apart);
+  ASSERT_EQ(table.status, 0) << table.err;
+  const ReplayResult expected = ReplayPlans(draws, BetSettings{});
+  std::string lines = "";
+  for (const std::string& caption : BacktestCaptions()) lines += (lines.empty() ? "" : "\t") + caption;
+  lines += "\n";
+  for (const auto& row : BacktestRows(expected)) {
+    std::string line;
+    for (const std::string& text : row) line += (line.empty() ? "" : "\t") + text;
+    lines += line + "\n";
+  }
+  EXPECT_EQ(table.out, lines);
+
+  const test::CliRun json =
+      test::RunCli(PKCALC_CLI, "backtest --home " + home.Path() + " --last 30 --json --stake 2", test::ErrorStream::Apart);
+  ASSERT_EQ(json.status, 0) << json.err;
+  const auto parsed = nlohmann::json::parse(json.out);
+  const ReplayResult last = ReplayPlans(std::span(draws).last(30), BetSettings{0, 10, 2, 2});
+  EXPECT_EQ(parsed["draws"], 30);
+  ASSERT_EQ(parsed["plans"].size(), last.plans.size());
+  for (size_t p = 0; p < last.plans.size(); ++p) {
+    EXPECT_EQ(parsed["plans"][p]["hits"], last.plans[p].hits);
+    EXPECT_DOUBLE_EQ(parsed["plans"][p]["final_profit"].get<double>(), last.plans[p].finalProfit);
+  }
+}
+
+TEST(CliBacktest, RefusesTooFewDrawsAndAnUnreadableArchive) {
+  test::TempHome home;
+  DrawArchive(DrawArchive::PathIn(home.Path())).Add(RandomDraws(1));
+  const test::CliRun tooFew = test::RunCli(PKCALC_CLI, "backtest --home " + home.Path());
+  EXPECT_EQ(tooFew.status, 2);
+  EXPECT_NE(tooFew.out.find(kBacktestTooFew), std::string::npos) << tooFew.out;
+
+  test::TempHome other;
+  { std::ofstream(DrawArchive::PathIn(other.Path())) << std::string(4096, 'x'); }
+  const test::CliRun unreadable = test::RunCli(PKCALC_CLI, "backtest --home " + other.Path());
+  EXPECT_EQ(unreadable.status, 2);
+  EXPECT_NE(unreadable.out.find(kBacktestUnreadable), std::string::npos) << unreadable.out;
+}
+
+}  // namespace
+}  // namespace pk
