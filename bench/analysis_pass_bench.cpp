@@ -19,6 +19,8 @@
 #include "model/draw_history.h"
 #include "app/program.h"
 #include "widgets/recording_platform.h"
+#include "support/code_combinations.h"
+#include "base/files.h"
 
 namespace {
 
@@ -27,44 +29,12 @@ using Clock = std::chrono::steady_clock;
 
 std::string TwoDigits(int number) { return (number < 10 ? "0" : "") + std::to_string(number); }
 
-// The k-code combinations of "1234567890" in order, the first `count` of them.
-std::vector<std::string> Combinations(int k, size_t count) {
-  const std::string alphabet = "1234567890";
-  std::vector<std::string> out;
-  std::vector<int> pick(k);
-  std::iota(pick.begin(), pick.end(), 0);
-  while (out.size() < count) {
-    std::string text;
-    for (int i : pick) text += alphabet[i];
-    out.push_back(text);
-    int i = k - 1;
-    while (i >= 0 && pick[i] == 10 - k + i) --i;
-    if (i < 0) break;
-    ++pick[i];
-    for (int j = i + 1; j < k; ++j) pick[j] = pick[j - 1] + 1;
-  }
-  return out;
-}
-
-// An empty data folder for one program, removed afterwards.
-struct ScratchHome {
-  std::string path;
-  ScratchHome() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "pkcalc-bench-XXXXXX").string();
-    path = mkdtemp(pattern.data()) ? pattern : ".";
-  }
-  ~ScratchHome() {
-    std::error_code ignored;
-    if (path != ".") std::filesystem::remove_all(path, ignored);
-  }
-};
-
 // A program holding `draws` random draws and trend tables with records near the runs,
 // so that every module has its full work to do.
 struct LoadedProgram {
-  ScratchHome home;
+  TemporaryFolder home{"pkcalc-bench"};
   RecordingPlatform platform;
-  Program program{platform, home.path};
+  Program program{platform, home.Path()};
   std::mt19937 random{20150405};
   long nextPeriod = 472000;
 
@@ -90,7 +60,7 @@ struct LoadedProgram {
       for (auto& row : trend.ExtremeTables[f]) {
         for (auto& cell : row) cell = std::to_string(record(random));
       }
-      SetTrendCandidates(program, static_cast<TrendFamily>(f), Combinations(sizes[f], kTrendCandidates[f]));
+      SetTrendCandidates(program, static_cast<TrendFamily>(f), test::CodeCombinations(sizes[f], kTrendCandidates[f]));
     }
   }
 

@@ -1,9 +1,9 @@
-// The extremes computations, fast against literal, in one run:
+// The extremes computations, fast against the reference versions, in one run:
 // - reference and fast versions of each computation on the same 100,000-draw history;
 // - the fast versions alone on 1,000,000 draws;
 // then a summary with the speed-ups, the checks the engine is held to, and the peak memory.
 //
-// The literal trend procedure takes minutes on 100,000 draws; it is measured on a few
+// The reference trend procedure takes minutes on 100,000 draws; it is measured on a few
 // columns of each trend table (every row) and scaled to all columns, which is exact enough
 // because every column costs the same: nine passes over all draws per row.
 #include <benchmark/benchmark.h>
@@ -179,13 +179,13 @@ void PrintSummary(const std::map<std::string, double>& ms) {
   getrusage(RUSAGE_SELF, &usage);
   const double peak_mb = static_cast<double>(usage.ru_maxrss) / 1024.0;
 
-  std::printf("\nSpeed-up over the literal procedure on %zu draws (same history, same run):\n", kReferenceDraws);
+  std::printf("\nSpeed-up over the reference procedure on %zu draws (same history, same run):\n", kReferenceDraws);
   std::printf("  combination omission  %10.1f ms -> %8.2f ms  %8.0fx  (target 50x: %s)\n", combination_reference,
               combination_fast, ratio(combination_reference, combination_fast),
               verdict(ratio(combination_reference, combination_fast) >= 50));
   std::printf("  trend runs            %10.1f ms -> %8.2f ms  %8.0fx  (target 500x: %s)\n", trend_reference, trend_fast,
               ratio(trend_reference, trend_fast), verdict(ratio(trend_reference, trend_fast) >= 500));
-  std::printf("      literal trend time measured on %zu of %zu columns (all 60 rows) and scaled by %.1f;\n"
+  std::printf("      reference trend time measured on %zu of %zu columns (all 60 rows) and scaled by %.1f;\n"
               "      on those columns alone the fast version is %.0fx faster\n",
               Tables().trend_subset_columns, Tables().trend_columns, scale,
               ratio(get("trend/reference-subset/100k"), get("trend/fast-subset/100k")));
@@ -193,7 +193,7 @@ void PrintSummary(const std::map<std::string, double>& ms) {
               ratio(kill_reference, kill_fast), verdict(ratio(kill_reference, kill_fast) >= 50));
   std::printf("All three fast on %zu draws: %.1f ms (combination %.1f, trend %.1f, kill %.1f)\n", kLargeDraws,
               all_large, get("combination/fast/1m"), get("trend/fast/1m"), get("kill/fast/1m"));
-  std::printf("  against the literal combination omission on %zu draws, %.1f ms: %s\n", kReferenceDraws,
+  std::printf("  against the reference combination omission on %zu draws, %.1f ms: %s\n", kReferenceDraws,
               combination_reference, verdict(all_large < combination_reference));
   std::printf("Peak memory of this whole run: %.0f MB (target for %zu draws: under 200 MB: %s)\n", peak_mb,
               kLargeDraws, verdict(peak_mb < 200));

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <random>
+#include <stdexcept>
+#include <stdlib.h>
 #if __has_include(<unistd.h>)
 #include <unistd.h>
 #endif
@@ -40,6 +42,17 @@ bool ReplaceFile(const std::string& path, const std::string& bytes) {
   }
   if (!ok) fs::remove(temporary, error);
   return ok;
+}
+
+TemporaryFolder::TemporaryFolder(const std::string& prefix) {
+  std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder");
+  path_ = pattern;
+}
+
+TemporaryFolder::~TemporaryFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
 }
 
 }  // namespace pk

@@ -4,7 +4,7 @@
 #include <QLabel>
 
 #include "presenters/about_window.h"
-#include "gui/car_pictures.h"
+#include "qt_controls/car_pictures.h"
 #include "gui/window_view.h"
 
 namespace pk {

@@ -5,8 +5,8 @@
 #include <QLabel>
 #include <QTableView>
 
-#include "gui/report_list_adapter.h"
-#include "gui/tab_adapter.h"
+#include "qt_controls/report_list_adapter.h"
+#include "qt_controls/tab_adapter.h"
 #include "gui/window_view.h"
 
 namespace pk {

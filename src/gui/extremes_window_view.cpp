@@ -3,7 +3,7 @@
 #include <QMenuBar>
 #include <QTableView>
 
-#include "gui/report_list_adapter.h"
+#include "qt_controls/report_list_adapter.h"
 #include "gui/window_view.h"
 
 namespace pk {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "widgets/ui_registry.h"
-#include "gui/change_dispatcher.h"
+#include "qt_controls/change_dispatcher.h"
 #include "gui/window_view.h"
 
 namespace pk {

@@ -10,9 +10,9 @@
 #include <functional>
 
 #include "presenters/help_window.h"
-#include "gui/qt_text.h"
-#include "gui/rich_edit_adapter.h"
-#include "gui/tree_adapter.h"
+#include "qt_controls/qt_text.h"
+#include "qt_controls/rich_edit_adapter.h"
+#include "qt_controls/tree_adapter.h"
 #include "gui/window_view.h"
 
 namespace pk {

@@ -2,7 +2,7 @@
 
 #include <QTableView>
 
-#include "gui/report_list_adapter.h"
+#include "qt_controls/report_list_adapter.h"
 #include "gui/window_view.h"
 #include "presenters/log_window.h"
 

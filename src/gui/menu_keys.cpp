@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "gui/qt_text.h"
+#include "qt_controls/qt_text.h"
 
 namespace pk {
 

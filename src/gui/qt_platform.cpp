@@ -15,7 +15,7 @@
 #include <QUrl>
 #include <cstdio>
 
-#include "gui/qt_text.h"
+#include "qt_controls/qt_text.h"
 
 namespace pk {
 

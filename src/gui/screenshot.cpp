@@ -15,7 +15,7 @@
 #include "gui/gui_options.h"
 #include "gui/gui_shell.h"
 #include "gui/program_windows.h"
-#include "gui/qt_text.h"
+#include "qt_controls/qt_text.h"
 #include "presenters/settings_window.h"
 #include "presenters/log_window.h"
 #include "presenters/extremes_window.h"

@@ -1,7 +1,7 @@
 #include "gui/settings_window_view.h"
 
 #include "app/program.h"
-#include "gui/grid_adapter.h"
+#include "qt_controls/grid_adapter.h"
 #include "gui/window_view.h"
 #include "presenters/settings_window.h"
 

@@ -8,9 +8,9 @@
 #include <QTableView>
 
 #include "widgets/platform.h"
-#include "gui/grid_adapter.h"
-#include "gui/qt_text.h"
-#include "gui/report_list_adapter.h"
+#include "qt_controls/grid_adapter.h"
+#include "qt_controls/qt_text.h"
+#include "qt_controls/report_list_adapter.h"
 #include "gui/window_view.h"
 
 namespace pk {

@@ -10,13 +10,13 @@
 #include "presenters/main_window_controls.h"
 #include "widgets/label_model.h"
 #include "base/text.h"
-#include "gui/edit_adapter.h"
-#include "gui/frame_adapter.h"
-#include "gui/grid_adapter.h"
-#include "gui/label_adapter.h"
-#include "gui/qt_text.h"
-#include "gui/report_list_adapter.h"
-#include "gui/tab_adapter.h"
+#include "qt_controls/edit_adapter.h"
+#include "qt_controls/frame_adapter.h"
+#include "qt_controls/grid_adapter.h"
+#include "qt_controls/label_adapter.h"
+#include "qt_controls/qt_text.h"
+#include "qt_controls/report_list_adapter.h"
+#include "qt_controls/tab_adapter.h"
 
 namespace pk {
 

@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "gui/control_adapter.h"
+#include "qt_controls/control_adapter.h"
 #include "gui/layout_hints.h"
 
 namespace pk {

@@ -10,12 +10,12 @@
 #include <QWindow>
 #include <algorithm>
 
-#include "gui/adapter_factory.h"
-#include "gui/car_pictures.h"
+#include "qt_controls/adapter_factory.h"
+#include "qt_controls/car_pictures.h"
 #include "gui/menu_keys.h"
-#include "gui/qt_text.h"
-#include "gui/status_bar_adapter.h"
-#include "gui/tray_icon_adapter.h"
+#include "qt_controls/qt_text.h"
+#include "qt_controls/status_bar_adapter.h"
+#include "qt_controls/tray_icon_adapter.h"
 
 namespace pk {
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "widgets/ui_window.h"
-#include "gui/control_adapter.h"
+#include "qt_controls/control_adapter.h"
 #include "gui/layout_hints.h"
 #include "gui/window_layout.h"
 

@@ -2,8 +2,8 @@
 
 #include "app/auto_mode_control.h"
 #include "app/day_fetch_job.h"
-#include "acquire_fixture.h"
-#include "page_server.h"
+#include "support/acquire_fixture.h"
+#include "support/page_server.h"
 
 namespace pk {
 namespace {

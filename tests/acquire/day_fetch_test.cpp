@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/day_fetch_job.h"
-#include "acquire_fixture.h"
+#include "support/acquire_fixture.h"
 
 namespace pk {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "acquire/draw_checks.h"
-#include "acquire_fixture.h"
+#include "support/acquire_fixture.h"
 #include "base/text.h"
 
 namespace pk {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "acquire/live_feed.h"
-#include "acquire_fixture.h"
+#include "support/acquire_fixture.h"
 #include "base/text.h"
 
 namespace pk {

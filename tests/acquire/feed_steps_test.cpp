@@ -12,7 +12,7 @@
 #include "app/live_feed_job.h"
 #include "app/analysis_pass.h"
 #include "presenters/log_window.h"
-#include "stats/stats_test_support.h"
+#include "support/stats_support.h"
 #include "store/table_keys.h"
 
 namespace pk::test {
@@ -45,7 +45,7 @@ struct Outcome {
 };
 
 struct FollowedProgram {
-  TempFolder home;
+  TempHome home;
   RecordingPlatform platform;
   Program program{platform, home.Path()};
 

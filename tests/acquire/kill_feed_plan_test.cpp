@@ -3,9 +3,9 @@
 #include <array>
 #include <functional>
 
-#include "acquire_fixture.h"
+#include "support/acquire_fixture.h"
 #include "widgets/colour.h"
-#include "page_server.h"
+#include "support/page_server.h"
 #include "plans/kill_feed_plan.h"
 
 namespace pk {

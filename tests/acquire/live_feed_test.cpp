@@ -5,8 +5,8 @@
 
 #include "app/live_feed_job.h"
 #include "base/text.h"
-#include "acquire_fixture.h"
-#include "page_server.h"
+#include "support/acquire_fixture.h"
+#include "support/page_server.h"
 
 namespace pk {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "presenters/help_window.h"
 #include "app/bulletin_reads.h"
-#include "acquire_fixture.h"
-#include "page_server.h"
+#include "support/acquire_fixture.h"
+#include "support/page_server.h"
 
 namespace pk {
 namespace {

@@ -6,7 +6,7 @@
 #include "app/auto_mode_control.h"
 
 #include "base/page_fetcher.h"
-#include "e2e_fixture.h"
+#include "support/sim_fixture.h"
 
 namespace pk {
 namespace {

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "e2e_fixture.h"
+#include "support/sim_fixture.h"
 #include "support/cli_process.h"
 
 namespace pk {

@@ -1,5 +1,5 @@
 // The day fetch against the simulator, through the companion library's scrapers.
-#include "e2e_fixture.h"
+#include "support/sim_fixture.h"
 
 namespace pk {
 namespace {

@@ -15,7 +15,7 @@
 #include <regex>
 #include <sstream>
 
-#include "../e2e/e2e_fixture.h"
+#include "support/sim_fixture.h"
 #include "widgets/ui_dump.h"
 #include "pk10sim/draw_stream.h"
 #include "store/statement_log.h"

@@ -14,13 +14,13 @@
 #include <thread>
 
 #include "widgets/ui_models.h"
-#include "gui/button_adapter.h"
-#include "gui/edit_adapter.h"
-#include "gui/grid_adapter.h"
+#include "qt_controls/button_adapter.h"
+#include "qt_controls/edit_adapter.h"
+#include "qt_controls/grid_adapter.h"
 #include "gui/gui_shell.h"
-#include "gui/report_list_adapter.h"
+#include "qt_controls/report_list_adapter.h"
 #include "gui/screenshot.h"
-#include "gui/timer_adapter.h"
+#include "qt_controls/timer_adapter.h"
 
 namespace pk {
 namespace {

@@ -14,7 +14,7 @@
 #include "gui/desktop_startup.h"
 #include "gui/gui_shell.h"
 #include "gui/qt_platform.h"
-#include "gui/qt_text.h"
+#include "qt_controls/qt_text.h"
 
 namespace {
 

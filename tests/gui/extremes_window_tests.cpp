@@ -15,8 +15,8 @@
 #include <mutex>
 
 #include "widgets/ui_models.h"
-#include "gui/report_list_adapter.h"
-#include "gui/qt_text.h"
+#include "qt_controls/report_list_adapter.h"
+#include "qt_controls/qt_text.h"
 #include "stats/extremes_loading.h"
 #include "store/draw_store.h"
 #include "store/statements.h"

@@ -12,7 +12,7 @@
 #include "presenters/help_window.h"
 #include "presenters/main_window_controls.h"
 #include "widgets/ui_models.h"
-#include "gui/qt_text.h"
+#include "qt_controls/qt_text.h"
 #include "window_test_program.h"
 
 namespace pk {

@@ -8,8 +8,8 @@
 #include <QWindow>
 
 #include "presenters/main_window_behaviour.h"
-#include "gui/qt_text.h"
-#include "gui/tray_icon_adapter.h"
+#include "qt_controls/qt_text.h"
+#include "qt_controls/tray_icon_adapter.h"
 #include "gui/window_view.h"
 #include "presenters/lock_window.h"
 #include "shell_fixture.h"

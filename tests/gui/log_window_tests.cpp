@@ -11,7 +11,7 @@
 #include "presenters/main_window_controls.h"
 #include "widgets/ui_models.h"
 #include "base/gbk.h"
-#include "gui/report_list_adapter.h"
+#include "qt_controls/report_list_adapter.h"
 #include "presenters/log_window.h"
 #include "window_test_program.h"
 

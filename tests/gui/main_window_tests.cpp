@@ -13,12 +13,12 @@
 #include "widgets/ui_models.h"
 #include "app/version.h"
 #include "presenters/settings_window.h"
-#include "gui/animation_adapter.h"
+#include "qt_controls/animation_adapter.h"
 #include "app/draw_arrivals.h"
-#include "gui/grid_adapter.h"
+#include "qt_controls/grid_adapter.h"
 #include "gui/gui_shell.h"
 #include "gui/program_windows.h"
-#include "gui/qt_text.h"
+#include "qt_controls/qt_text.h"
 #include "gui/screenshot.h"
 
 namespace pk {

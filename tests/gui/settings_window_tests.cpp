@@ -8,7 +8,7 @@
 #include "presenters/main_window_controls.h"
 #include "widgets/ui_models.h"
 #include "base/ini.h"
-#include "gui/grid_adapter.h"
+#include "qt_controls/grid_adapter.h"
 #include "settings/settings_file.h"
 #include "presenters/settings_window.h"
 #include "window_test_program.h"

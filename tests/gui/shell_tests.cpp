@@ -17,7 +17,7 @@
 #include "app/start_up.h"
 #include "app/version.h"
 #include "base/page_fetcher.h"
-#include "gui/qt_text.h"
+#include "qt_controls/qt_text.h"
 #include "gui/window_view.h"
 #include "shell_fixture.h"
 #include "support/silent_server.h"

@@ -7,9 +7,9 @@
 #include "widgets/recording_platform.h"
 #include "presenters/main_window_controls.h"
 #include "widgets/ui_models.h"
-#include "gui/frame_adapter.h"
+#include "qt_controls/frame_adapter.h"
 #include "gui/gui_shell.h"
-#include "gui/qt_text.h"
+#include "qt_controls/qt_text.h"
 #include "gui/screenshot.h"
 #include "presenters/settings_window.h"
 

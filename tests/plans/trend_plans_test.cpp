@@ -11,29 +11,10 @@
 #include "store/draw_store.h"
 #include "store/statement_log.h"
 #include "stats/recommendations.h"
+#include "support/code_combinations.h"
 
 namespace pk::test {
 namespace {
-
-// The k-code combinations of "1234567890" in order, the first `count` of them.
-std::vector<std::string> Combinations(int k, size_t count) {
-  const std::string alphabet = "1234567890";
-  std::vector<std::string> out;
-  std::vector<int> pick(k);
-  for (int i = 0; i < k; ++i) pick[i] = i;
-  while (out.size() < count) {
-    std::string text;
-    for (int i : pick) text += alphabet[i];
-    out.push_back(text);
-    int i = k - 1;
-    while (i >= 0 && pick[i] == 10 - k + i) --i;
-    if (i < 0) break;
-    ++pick[i];
-    for (int j = i + 1; j < k; ++j) pick[j] = pick[j - 1] + 1;
-  }
-  return out;
-}
-
 
 // The trend plans as the rules read: every candidate, pattern and phase walked draw by
 // draw, the closest record kept per family; the recommendations in the order issued.
@@ -85,9 +66,9 @@ struct TrendPlansTest : PlansTest {
   // Loads the trend tables: the candidates, 60 patterns ("222222222" unless given) and
   // stored records far out of reach, except those set afterwards with Store().
   void LoadTables(const std::vector<std::string>& patterns) {
-    SetTrendCandidates(program, kFiveCodes, Combinations(5, 120));
-    SetTrendCandidates(program, kSixCodes, Combinations(6, 210));
-    SetTrendCandidates(program, kSevenCodes, Combinations(7, 120));
+    SetTrendCandidates(program, kFiveCodes, CodeCombinations(5, 120));
+    SetTrendCandidates(program, kSixCodes, CodeCombinations(6, 210));
+    SetTrendCandidates(program, kSevenCodes, CodeCombinations(7, 120));
     program.trend.Patterns = patterns;
     program.trend.Patterns.resize(60, "222222222");
     for (int f = 0; f < 3; ++f) {
@@ -217,9 +198,9 @@ TEST_F(TrendPlansTest, AgreesWithTheLiteralWalkOnRandomHistories) {
       fields.insert(fields.end(), {"", std::to_string(3000 + i), ""});
     }
     LoadDay(fresh, fields);
-    SetTrendCandidates(fresh, kFiveCodes, Combinations(5, 120));
-    SetTrendCandidates(fresh, kSixCodes, Combinations(6, 210));
-    SetTrendCandidates(fresh, kSevenCodes, Combinations(7, 120));
+    SetTrendCandidates(fresh, kFiveCodes, CodeCombinations(5, 120));
+    SetTrendCandidates(fresh, kSixCodes, CodeCombinations(6, 210));
+    SetTrendCandidates(fresh, kSevenCodes, CodeCombinations(7, 120));
     const std::string digitsOf = "1112223";  // now and then a digit no hit value takes
     for (int j = 0; j < 60; ++j) {
       std::string pattern;

@@ -28,26 +28,12 @@
 #include "workshop/history_update.h"
 #include "workshop/kill_rule_extremes.h"
 #include "workshop/trend_extremes.h"
+#include "support/temp_home.h"
 
 namespace pk {
 namespace {
 
-class Folder {
- public:
-  Folder() {
-    std::random_device random;
-    path_ = std::filesystem::temp_directory_path() / ("pkcalc-workshop-" + std::to_string(random()));
-    std::filesystem::create_directories(path_);
-  }
-  ~Folder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  std::string Path() const { return path_.string(); }
 
- private:
-  std::filesystem::path path_;
-};
 
 // Every kind's table, each with a few rows whose stored values are low enough to be raised.
 const char* const kExtremesScript = R"(
@@ -72,7 +58,7 @@ std::vector<std::string> RandomDraw(std::mt19937& random, int period) {
 }
 
 struct ExtremesWindowTest : testing::Test {
-  Folder home;
+  test::TempHome home;
   RecordingPlatform platform;
   Program program{platform, home.Path()};
   ExtremesWorkshop* workshop = &program.extremesWorkshop();

@@ -14,6 +14,7 @@
 #include "base/ini.h"
 #include "settings/settings_text.h"
 #include "presenters/settings_window.h"
+#include "support/temp_home.h"
 
 namespace pk {
 namespace {
@@ -28,20 +29,10 @@ const std::string kFreshFile =
     "Flink=1\r\n";
 
 struct SettingsWindowTest : testing::Test {
-  fs::path home;
+  test::TempHome folder;
+  fs::path home = folder.Path();
   RecordingPlatform platform;
   std::unique_ptr<Program> program;
-
-  SettingsWindowTest() {
-    std::random_device random;
-    home = fs::temp_directory_path() / ("pkcalc-settings-" + std::to_string(random()) + std::to_string(random()));
-    fs::create_directories(home);
-  }
-  ~SettingsWindowTest() override {
-    program.reset();
-    std::error_code ignored;
-    fs::remove_all(home, ignored);
-  }
 
   fs::path File() { return home / "UserDestop.ini"; }
   void WriteFile(const std::string& bytes) { std::ofstream(File(), std::ios::binary) << bytes; }

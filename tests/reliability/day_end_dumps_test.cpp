@@ -5,7 +5,7 @@
 #include <set>
 
 #include "cli/day_end_dumps.h"
-#include "stats/stats_test_support.h"
+#include "support/stats_support.h"
 
 namespace pk::test {
 namespace {
@@ -42,7 +42,7 @@ TEST(DayEndDumps, OneDumpPerDayOnceTheClockPassedItsLastDraw) {
   };
   for (const DayEndCase& c : cases) {
     SCOPED_TRACE(c.name);
-    TempFolder home;
+    TempHome home;
     RecordingPlatform platform;
     Program program(platform, home.Path());
     const std::filesystem::path folder = std::filesystem::path(home.Path()) / "day-ends";

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "../acquire/acquire_fixture.h"
-#include "../acquire/page_server.h"
+#include "support/acquire_fixture.h"
+#include "support/page_server.h"
 #include "app/live_feed_job.h"
 #include "app/program.h"
 #include "widgets/recording_platform.h"

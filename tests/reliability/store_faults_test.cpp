@@ -14,7 +14,7 @@
 #include <memory>
 #include <thread>
 
-#include "../e2e/e2e_fixture.h"
+#include "support/sim_fixture.h"
 #include "companion_client/companion_library.h"
 #include "base/gbk.h"
 #include "base/numbers.h"

@@ -8,7 +8,7 @@
 #include <thread>
 #include <memory>
 
-#include "../e2e/e2e_fixture.h"
+#include "support/sim_fixture.h"
 #include "app/bulletin_reads.h"
 #include "companion_client/companion_library.h"
 #include "base/numbers.h"

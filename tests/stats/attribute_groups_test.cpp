@@ -4,7 +4,7 @@
 #include <string>
 
 #include "stats/attribute_groups.h"
-#include "stats_test_support.h"
+#include "support/stats_support.h"
 
 namespace pk {
 namespace {

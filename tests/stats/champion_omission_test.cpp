@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "stats_test_support.h"
+#include "support/stats_support.h"
 
 namespace pk::test {
 namespace {

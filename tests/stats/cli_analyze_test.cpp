@@ -7,7 +7,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "stats_test_support.h"
+#include "support/stats_support.h"
 #include "store/table_keys.h"
 
 namespace pk::test {

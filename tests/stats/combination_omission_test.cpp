@@ -5,7 +5,7 @@
 #include <map>
 
 #include "stats/champion_omission.h"
-#include "stats_test_support.h"
+#include "support/stats_support.h"
 #include "store/table_keys.h"
 
 namespace pk::test {

@@ -9,7 +9,7 @@
 #include "base/gbk.h"
 #include "stats/event_log.h"
 #include "presenters/log_window.h"
-#include "stats_test_support.h"
+#include "support/stats_support.h"
 
 namespace pk {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "stats/hot_numbers.h"
 #include "stats/recommendations.h"
-#include "stats_test_support.h"
+#include "support/stats_support.h"
 
 namespace pk {
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "stats/recommendations.h"
-#include "stats_test_support.h"
+#include "support/stats_support.h"
 
 namespace pk {
 namespace {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "stats/trend_curves.h"
-#include "stats_test_support.h"
+#include "support/stats_support.h"
 
 namespace pk {
 namespace {

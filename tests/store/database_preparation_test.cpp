@@ -6,7 +6,7 @@
 
 #include "base/ini.h"
 #include "store/zip_file.h"
-#include "temp_folder.h"
+#include "support/temp_home.h"
 
 namespace pk {
 namespace {
@@ -17,7 +17,7 @@ constexpr const char* kOldStore = "the store in place";
 class DatabasePreparationTest : public testing::Test {
  protected:
   void SetUp() override {
-    test::TempFolder scratch;
+    test::TempHome scratch;
     ASSERT_TRUE(WriteSingleEntryZip(scratch.File("a.zip"), "date.dat", kNewStore));
     const std::string bytes = scratch.ReadFile("a.zip");
     archive.assign(bytes.begin(), bytes.end());
@@ -27,7 +27,7 @@ class DatabasePreparationTest : public testing::Test {
     return PrepareDatabaseFile(home.Path(), BuiltInDataStamp(), ini, archive);
   }
 
-  test::TempFolder home;
+  test::TempHome home;
   IniFile ini{home.File("UserDestop.ini")};
   std::vector<unsigned char> archive;
 };
@@ -86,7 +86,7 @@ TEST_F(DatabasePreparationTest, DamagedArchiveLeavesNoHalfWrittenStore) {
   corrupted[40] ^= 0xff;  // inside the deflated data (after the 38-byte local header): the checksum fails
   std::vector<unsigned char> wrongEntry;
   {
-    test::TempFolder scratch;
+    test::TempHome scratch;
     ASSERT_TRUE(WriteSingleEntryZip(scratch.File("b.zip"), "other.dat", kNewStore));
     const std::string bytes = scratch.ReadFile("b.zip");
     wrongEntry.assign(bytes.begin(), bytes.end());

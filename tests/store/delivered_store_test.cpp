@@ -13,7 +13,7 @@
 #include "store/store_files.h"
 #include "store/store_reads.h"
 #include "store/table_keys.h"
-#include "temp_folder.h"
+#include "support/temp_home.h"
 
 namespace pk {
 namespace {
@@ -21,7 +21,7 @@ namespace {
 class DeliveredStoreTest : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    home = new test::TempFolder;
+    home = new test::TempHome;
     RecordingPlatform platform;
     IniFile ini(home->File("UserDestop.ini"));
     ASSERT_EQ(PrepareDatabaseFile(home->Path(), BuiltInDataStamp(), ini), PreparationResult::Extracted);
@@ -47,11 +47,11 @@ class DeliveredStoreTest : public testing::Test {
     }
   }
 
-  static test::TempFolder* home;
+  static test::TempHome* home;
   static DrawStore* store;
 };
 
-test::TempFolder* DeliveredStoreTest::home = nullptr;
+test::TempHome* DeliveredStoreTest::home = nullptr;
 DrawStore* DeliveredStoreTest::store = nullptr;
 
 TEST_F(DeliveredStoreTest, OpensWithItsPasswordOnly) {

@@ -8,12 +8,12 @@
 #include "store/record_set.h"
 #include "store/statement_log.h"
 #include "store/statements.h"
-#include "temp_folder.h"
+#include "support/temp_home.h"
 
 namespace pk {
 namespace {
 
-using test::TempFolder;
+using test::TempHome;
 
 class DrawStoreTest : public testing::Test {
  protected:
@@ -28,7 +28,7 @@ class DrawStoreTest : public testing::Test {
     return records.Text(column);
   }
 
-  TempFolder folder;
+  TempHome folder;
   StatementLog log;
   std::unique_ptr<DrawStore> store = nullptr;
 };
@@ -86,7 +86,7 @@ TEST_F(DrawStoreTest, FailingStatementGivesZero) {
 // Files that cannot be read give a store whose reads are empty and whose statements fail,
 // and the files are left exactly as they were.
 TEST(DrawStoreUnreadableTest, EmptyReadsAndFailingStatements) {
-  TempFolder folder;
+  TempHome folder;
   ASSERT_TRUE(test::WriteStore(folder.File("good.dat"), kExtremesPassword, test::kSampleExtremesScript));
   const std::string good = folder.ReadFile("good.dat");
   ASSERT_GT(good.size(), 2048u);

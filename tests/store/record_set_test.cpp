@@ -6,7 +6,7 @@
 #include "store/draw_store.h"
 #include "store/statement_log.h"
 #include "store/store_reads.h"
-#include "temp_folder.h"
+#include "support/temp_home.h"
 
 namespace pk {
 namespace {
@@ -20,7 +20,7 @@ class RecordSetTest : public testing::Test {
     store = DrawStore::OpenExtremes(folder.Path(), &log);
   }
 
-  test::TempFolder folder;
+  test::TempHome folder;
   StatementLog log;
   std::unique_ptr<DrawStore> store;
 };

@@ -9,7 +9,7 @@
 #include "store/statements.h"
 #include "store/store_files.h"
 #include "store/store_reads.h"
-#include "temp_folder.h"
+#include "support/temp_home.h"
 
 namespace pk {
 namespace {
@@ -35,7 +35,7 @@ class StagingFileTest : public testing::Test {
     return texts;
   }
 
-  test::TempFolder folder;
+  test::TempHome folder;
   StatementLog log;
   std::unique_ptr<DrawStore> store;
 };

@@ -1,32 +1,28 @@
 #pragma once
 // A data folder of its own for one test, removed afterwards, so that no test writes
-// UserDestop.ini, log/ or a store into the folder it runs in.
-#include <stdlib.h>
-
+// UserDestop.ini, log/ or a store into the folder it runs in; with the file helpers the
+// tests use.
 #include <filesystem>
-#include <stdexcept>
+#include <fstream>
+#include <iterator>
 #include <string>
+
+#include "base/files.h"
 
 namespace pk::test {
 
-class TempHome {
+class TempHome : public TemporaryFolder {
  public:
-  TempHome() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "pkcalc-test-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
-    path_ = pattern;
-  }
-  ~TempHome() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  TempHome(const TempHome&) = delete;
-  TempHome& operator=(const TempHome&) = delete;
+  TempHome() : TemporaryFolder("pkcalc-test") {}
 
-  const std::string& Path() const { return path_; }
-
- private:
-  std::string path_;
+  void WriteFile(const std::string& name, const std::string& bytes) const {
+    std::ofstream(File(name), std::ios::binary) << bytes;
+  }
+  std::string ReadFile(const std::string& name) const {
+    std::ifstream in(File(name), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  bool Exists(const std::string& name) const { return std::filesystem::exists(File(name)); }
 };
 
 }  // namespace pk::test
