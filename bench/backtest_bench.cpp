@@ -14,6 +14,7 @@
 #include <numeric>
 #include <random>
 
+#include "base/files.h"
 #include "app/analysis_pass.h"
 #include "app/program.h"
 #include "backtest/replay.h"
@@ -28,18 +29,6 @@ using namespace pk;
 constexpr size_t kArchiveDraws = 500000;
 constexpr int kSliceHistory = 2000;  // draws held before the slice is followed
 constexpr int kSliceDraws = 100;     // draws followed one at a time
-
-struct ScratchHome {
-  std::string path;
-  ScratchHome() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "pkcalc-backtest-XXXXXX").string();
-    path = mkdtemp(pattern.data()) ? pattern : ".";
-  }
-  ~ScratchHome() {
-    std::error_code ignored;
-    if (path != ".") std::filesystem::remove_all(path, ignored);
-  }
-};
 
 std::vector<ArchivedDraw> RandomDraws(size_t count) {
   std::mt19937 random(20150405);
@@ -77,8 +66,8 @@ void ReplayFromMemory(benchmark::State& state) {
 }
 
 void ArchiveReadAndReplay(benchmark::State& state) {
-  ScratchHome home;
-  DrawArchive archive(DrawArchive::PathIn(home.path));
+  TemporaryFolder home{"pkcalc-backtest"};
+  DrawArchive archive(DrawArchive::PathIn(home.Path()));
   archive.Add(Draws());
   for (auto _ : state) {
     const std::vector<ArchivedDraw> draws = archive.Read({});
@@ -100,9 +89,9 @@ void FollowOneAtATime(benchmark::State& state) {
   const auto& draws = Draws();
   for (auto _ : state) {
     state.PauseTiming();
-    ScratchHome home;
+    TemporaryFolder home{"pkcalc-backtest"};
     RecordingPlatform platform;
-    Program program(platform, home.path);
+    Program program(platform, home.Path());
     std::vector<std::string> fields;
     for (int i = 0; i < kSliceHistory; ++i) {
       for (const std::string& text : Texts(draws[i])) fields.push_back(text);

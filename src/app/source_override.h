@@ -7,18 +7,18 @@
 #include <string>
 
 #include "app/program.h"
+#include "base/files.h"
 
 namespace pk {
 
 class SourceOverride {
  public:
   SourceOverride(Program& program, const std::string& baseAddress);
-  ~SourceOverride();  // removes the source file
   SourceOverride(const SourceOverride&) = delete;
   SourceOverride& operator=(const SourceOverride&) = delete;
 
  private:
-  std::filesystem::path folder_;
+  TemporaryFolder folder_{"pkcalc-sources"};  // holds the source file, removed with it
 };
 
 }  // namespace pk

@@ -1,6 +1,7 @@
 // pkcalc-cli demo: the offline demo without a window. The draw simulator runs in this
 // process a draw every few seconds; the program fetches the day, follows automatic mode
 // and prints every draw as it arrives, with the countdown and the recommendation box.
+#include <optional>
 #include <stdlib.h>
 
 #include <chrono>
@@ -11,6 +12,7 @@
 #include <thread>
 
 #include "demo/demo.h"
+#include "base/files.h"
 #include "model/draw_history.h"
 #include "widgets/recording_platform.h"
 #include "app/start_up.h"
@@ -39,20 +41,18 @@ class DemoHome {
       path_ = home;
       return;
     }
-    std::string pattern = (std::filesystem::temp_directory_path() / "pkcalc-demo-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw UsageError{"cannot create a data folder for the demo"};
-    path_ = pattern;
-    owned_ = true;
-  }
-  ~DemoHome() {
-    std::error_code ignored;
-    if (owned_) std::filesystem::remove_all(path_, ignored);
+    try {
+      scratch_.emplace("pkcalc-demo");
+    } catch (const std::runtime_error&) {
+      throw UsageError{"cannot create a data folder for the demo"};
+    }
+    path_ = scratch_->Path();
   }
   const std::string& Path() const { return path_; }
 
  private:
   std::string path_;
-  bool owned_ = false;
+  std::optional<TemporaryFolder> scratch_;  // the run's own folder, removed at the end
 };
 
 void PrintBox(Program& program) {

@@ -13,6 +13,7 @@
 #include "app/program.h"
 #include "widgets/recording_platform.h"
 #include "widgets/ui_models.h"
+#include "support/temp_home.h"
 
 namespace pk::test {
 
@@ -31,23 +32,10 @@ inline std::array<std::string, 10> Order(std::vector<int> leading) {
   return numbers;
 }
 
-// A data folder of its own for one test, removed afterwards.
-struct TemporaryHome {
-  std::string path;
-  TemporaryHome() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "pkcalc-plans-XXXXXX").string();
-    path = mkdtemp(pattern.data()) ? pattern : ".";
-  }
-  ~TemporaryHome() {
-    std::error_code ignored;
-    if (path != ".") std::filesystem::remove_all(path, ignored);
-  }
-};
-
 struct PlansTest : testing::Test {
-  TemporaryHome home;
+  TempHome home;
   RecordingPlatform platform;
-  Program program{platform, home.path};
+  Program program{platform, home.Path()};
 
   UiWindow& Main() { return program.ui().Window("MainWindow"); }
   GridModel& Grid(const std::string& name) { return Main().Get<GridModel>(name); }

@@ -183,11 +183,11 @@ TEST_F(TrendPlansTest, NothingWithoutSixtyDrawsOrLoadedTables) {
   }
 }
 
-TEST_F(TrendPlansTest, AgreesWithTheLiteralWalkOnRandomHistories) {
+TEST_F(TrendPlansTest, AgreesWithTheRowByRowWalkOnRandomHistories) {
   std::mt19937 random(7);
   for (int round = 0; round < 4; ++round) {
-    TemporaryHome roundHome;
-    Program fresh(platform, roundHome.path);
+    TempHome roundHome;
+    Program fresh(platform, roundHome.Path());
     std::vector<std::string> fields;
     const int draws = 60 + static_cast<int>(random() % 40);
     for (int i = 0; i < draws; ++i) {
