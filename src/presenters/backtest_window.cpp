@@ -9,6 +9,7 @@
 #include "presenters/backtest_table.h"
 #include "presenters/draw_range_choice.h"
 #include "presenters/sort_report_list.h"
+#include "store/draw_archive_intake.h"
 #include "widgets/ui_models.h"
 
 namespace pk {
@@ -85,6 +86,12 @@ void AddLists(UiWindow& window) {
 std::string BacktestDoneText(const ReplayResult& result, int64_t firstPeriod, int64_t lastPeriod) {
   return "回测完成：第" + std::to_string(firstPeriod) + "期至第" + std::to_string(lastPeriod) + "期，共" +
          std::to_string(result.draws) + "期，" + std::to_string(result.plans.size()) + "个计划。";
+}
+
+BacktestDrawReader ArchiveDrawReader(DrawArchive* open, std::string home) {
+  return [open, home = std::move(home)](const DrawRange& range) {
+    return open ? open->Read(range) : OpenDrawArchive(home)->Read(range);
+  };
 }
 
 BacktestWindow::BacktestWindow(UiRegistry& registry, JobRunner& jobs, BacktestDrawReader readDraws,

@@ -54,6 +54,10 @@ std::string BacktestDoneText(const ReplayResult& result, int64_t firstPeriod, in
 // Reads the draws of a range; throws StoreError when the archive cannot be read.
 using BacktestDrawReader = std::function<std::vector<ArchivedDraw>(const DrawRange&)>;
 
+// Reads from the program's open archive; without one (it could not be opened at start),
+// opens the data folder's archive again for each read, so the message says why it fails.
+BacktestDrawReader ArchiveDrawReader(DrawArchive* open, std::string home);
+
 // One ticked plan's cumulative profit over the periods.
 struct BacktestSeries {
   std::string plan;  // as the table names it
