@@ -212,12 +212,14 @@ void BacktestWindow::Show(std::shared_ptr<const ReplayResult> result, int64_t fi
     std::lock_guard lock(mutex_);
     auto& table = window_.Get<ReportListModel>(kBacktestTable);
     table.DeleteAll();
-    for (const auto& row : BacktestRows(*result)) table.SetItemTexts(table.InsertItem(), row);
     planNames_.clear();
-    for (const auto& row : BacktestRows(*result)) planNames_.push_back(row.front());
+    for (auto& row : BacktestRows(*result)) {
+      planNames_.push_back(row.front());
+      table.SetItemTexts(table.InsertItem(), std::move(row));
+    }
     // Ticks follow the plans by name; a table where none of them is gets the first few.
-    const bool keepsTicks =
-        std::any_of(planNames_.begin(), planNames_.end(), [this](const std::string& plan) { return ticked_.count(plan); });
+    const bool keepsTicks = std::any_of(planNames_.begin(), planNames_.end(),
+                                        [this](const std::string& plan) { return ticked_.count(plan) > 0; });
     if (!keepsTicks) {
       ticked_.clear();
       for (size_t i = 0; i < planNames_.size() && i < static_cast<size_t>(kBacktestFirstTicks); ++i)
