@@ -162,7 +162,11 @@ void BacktestWindow::Start() {
   window_.Get<ButtonModel>(kBacktestStopButton).SetEnabled(true);
   window_.Get<ProgressBarModel>(kBacktestProgress).SetValue(0);
   window_.Get<LabelModel>(kBacktestMessage).SetText(kBacktestRunning);
-  jobs_.Start([this, range = *range.range, bet, stop] { Replay(range, bet, stop); });
+  try {
+    jobs_.Start([this, range = *range.range, bet, stop] { Replay(range, bet, stop); });
+  } catch (const std::exception& error) {  // no thread for the job
+    Finish(std::string(kBacktestFailed) + error.what());
+  }
 }
 
 void BacktestWindow::Stop() {
@@ -201,7 +205,7 @@ void BacktestWindow::Replay(DrawRange range, BetSettings bet, std::stop_token st
     if (result->stopped || stop.stop_requested()) return Finish(kBacktestStopped);
     Show(std::move(result), draws.front().period, draws.back().period);
   } catch (const std::exception& error) {
-    Finish(std::string("回测出错：") + error.what());
+    Finish(std::string(kBacktestFailed) + error.what());
     throw;  // the job runner logs it
   }
 }

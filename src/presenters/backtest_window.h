@@ -42,6 +42,7 @@ inline constexpr char kBacktestTable[] = "超级列表框_回测";
 inline constexpr char kBacktestTicks[] = "超级列表框_图表";
 
 inline constexpr const char* kBacktestRunning = "正在回测…";
+inline constexpr const char* kBacktestFailed = "回测出错：";
 inline constexpr const char* kBacktestTick = "√";
 // The 号数 item that buys each plan's own codes.
 inline constexpr const char* kBacktestOwnCodes = "按计划";
