@@ -129,7 +129,7 @@ class ProfitChart : public QChartView {
     periods->setTruncateLabels(false);
     // The periods' axis spans the replay exactly, with ticks at round periods.
     periods->setRange(left, std::max(right, left + 1));
-    const double step = RoundStep(right - left, 5);
+    const double step = std::max(1.0, RoundStep(right - left, 5));  // periods are whole
     periods->setTickType(QValueAxis::TicksDynamic);
     periods->setTickAnchor(std::ceil(left / step) * step);
     periods->setTickInterval(step);
