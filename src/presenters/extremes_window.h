@@ -19,8 +19,45 @@ class ExtremesWorkshop;
 class UiRegistry;
 class UiWindow;
 class DrawStore;
+class ButtonModel;
+class LabelModel;
+class TimerModel;
+class ProgressBarModel;
+class ReportListModel;
 
 inline constexpr char kExtremesWindow[] = "ExtremesWindow";
+inline constexpr char kExtremesStartButton[] = "按钮_开始演算";
+inline constexpr char kExtremesUpdateButton[] = "按钮_演算极限更新";
+inline constexpr char kExtremesShutDownChoice[] = "选择框_完成后关机";
+inline constexpr char kExtremesHintLabel[] = "透明标签1";
+inline constexpr char kExtremesStatusLabel[] = "透明标签2";
+inline constexpr char kExtremesPercentLabel[] = "透明标签3";
+inline constexpr char kExtremesUpdateLabel[] = "透明标签_更新";
+inline constexpr char kExtremesAnimationTimer[] = "时钟1";
+inline constexpr char kExtremesProgressTimer[] = "时钟_进度";
+inline constexpr char kExtremesUpdateTimer[] = "时钟_更新数据库";
+inline constexpr char kExtremesProgressBar[] = "进度条2";
+inline constexpr char kExtremesUpdateBar[] = "进度条_更新数据";
+inline constexpr char kExtremesResultList[] = "超级列表框1";
+
+// Typed handles to the window's controls, looked up once.
+struct ExtremesControls {
+  ButtonModel& start;
+  ButtonModel& update;
+  ButtonModel& shutDownAfter;
+  LabelModel& hint;
+  LabelModel& status;
+  LabelModel& percent;
+  LabelModel& updateStatus;
+  TimerModel& animation;
+  TimerModel& progress;
+  TimerModel& updateProgress;
+  ProgressBarModel& progressBar;
+  ProgressBarModel& updateBar;
+  ReportListModel& results;
+
+  static ExtremesControls Of(UiWindow& window);
+};
 
 // The window and every control of the computation and update parts, in their idle state.
 UiWindow& CreateExtremesWindow(UiRegistry& registry);
@@ -75,6 +112,7 @@ class ExtremesWorkshop {
 
   Desk& desk_;
   UiWindow& window_;
+  ExtremesControls controls_;
   WorkshopState state_;
   std::unique_ptr<DrawStore> staging_;   // connection 1
   std::unique_ptr<DrawStore> extremes_;  // connection 2
