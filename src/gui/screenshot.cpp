@@ -70,8 +70,8 @@ void RunExtremesWorkshop(GuiShell& shell, Program& program, std::unique_ptr<Extr
   }
   UiWindow& window = program.ui().Window(kExtremesWindow);
   for (const char* box : {"选择框_二码", "选择框_三码", "选择框_杀一码"}) window.Get<ButtonModel>(box).SetChecked(true);
-  window.Get<ButtonModel>("按钮_开始演算").Click();
-  WaitUntilIdle(shell, [&] { return window.Get<LabelModel>("透明标签2").Text() == "演算结束！"; }, kWorkshopLimitMs);
+  window.Get<ButtonModel>(kExtremesStartButton).Click();
+  WaitUntilIdle(shell, [&] { return window.Get<LabelModel>(kExtremesStatusLabel).Text() == "演算结束！"; }, kWorkshopLimitMs);
 }
 
 // Opens a window the way its menu does.
