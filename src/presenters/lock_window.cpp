@@ -11,6 +11,7 @@
 #include "presenters/settings_window.h"
 #include "presenters/log_window.h"
 #include "presenters/extremes_window.h"
+#include "presenters/backtest_window.h"
 
 namespace pk {
 
@@ -90,7 +91,8 @@ void CloseDialog(Desk& desk) {
 
 void HideOtherWindows(Desk& desk) {
   UiRegistry& ui = desk.ui();
-  for (const char* name : {kLogWindow, kSettingsWindow, kExtremesWindow, kAboutWindow, kHelpWindow}) {
+  for (const char* name :
+       {kLogWindow, kSettingsWindow, kExtremesWindow, kAboutWindow, kHelpWindow, kBacktestWindowName}) {
     if (!ui.HasWindow(name)) continue;
     WindowModel& window = ui.Window(name).Model();
     if (!window.Visible()) continue;
