@@ -7,6 +7,7 @@
 #include "gui/help_window_view.h"
 #include "gui/lock_window_view.h"
 #include "gui/log_window_view.h"
+#include "gui/omission_chart_window_view.h"
 #include "gui/settings_window_view.h"
 #include "presenters/lock_window.h"
 #include "presenters/settings_window.h"
@@ -39,6 +40,7 @@ void ConnectProgramWindows(GuiShell& shell, Program& program) {
   if (WindowView* log = Unconnected(shell, kLogWindow)) ConnectLogWindow(*log);
   if (WindowView* extremes = Unconnected(shell, kExtremesWindow)) ConnectExtremesWindow(*extremes);
   if (WindowView* lock = Unconnected(shell, kLockWindow)) ConnectLockWindow(*lock);
+  SetUpOmissionChartWindow(shell, program);
 }
 
 }  // namespace pk
