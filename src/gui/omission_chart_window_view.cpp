@@ -42,7 +42,7 @@ namespace {
 constexpr double kZoomStep = 0.8;     // one wheel notch or "+" shows 80 % of the draws
 constexpr double kPanStep = 0.1;      // an arrow key moves a tenth of the visible draws
 constexpr double kFewestDraws = 10;   // zooming stops at this many visible draws
-constexpr int kPeriodLabels = 6;      // labels on the time axis
+constexpr int kPeriodLabels = 6;      // labels on the time axis, the first at its left end
 const QColor kLineColour(31, 119, 180);
 const QColor kExtremeColour(214, 39, 40);
 const QColor kBandColour(255, 160, 60, 90);
@@ -80,6 +80,17 @@ class SeriesTableModel : public QAbstractTableModel {
   std::shared_ptr<const OmissionChart> chart_;
 };
 
+// 1, 2, 5, 10, 20, 50, … : the smallest at least `step`.
+double NiceStep(double step) {
+  double nice = 1;
+  while (nice < step) {
+    if (nice * 2 >= step) return nice * 2;
+    if (nice * 5 >= step) return nice * 5;
+    nice *= 10;
+  }
+  return nice;
+}
+
 QChart* NewChart() {
   auto* chart = new QChart;
   chart->legend()->setAlignment(Qt::AlignBottom);
@@ -88,6 +99,17 @@ QChart* NewChart() {
 }
 
 }  // namespace
+
+LayoutHints OmissionChartWindowHints() {
+  LayoutHints hints;
+  hints.cells = {
+      {kOmissionTargetLabel, {0, 0}},  {kOmissionTargetEdit, {0, 1, 3}},   {kOmissionDrawButton, {0, 4}},
+      {kOmissionRangeLabel, {1, 0}},   {kOmissionRangeCombo, {1, 1, 3}},   {kOmissionCountLabel, {2, 0}},
+      {kOmissionCountEdit, {2, 1, 3}}, {kOmissionDaysLabel, {3, 0}},       {kOmissionFirstDayEdit, {3, 1}},
+      {kOmissionDaysToLabel, {3, 2}},  {kOmissionLastDayEdit, {3, 3}},
+  };
+  return hints;
+}
 
 // ---- The omission line ----
 
@@ -114,7 +136,6 @@ OmissionTrendChart::OmissionTrendChart() {
   periods_->setTitleText(QStringLiteral("期号"));
   omissions_ = new QValueAxis;
   omissions_->setLabelFormat(QStringLiteral("%d"));
-  omissions_->setTitleText(QStringLiteral("遗漏"));
   chart->addAxis(periods_, Qt::AlignBottom);
   chart->addAxis(omissions_, Qt::AlignLeft);
   for (QAbstractSeries* series : {static_cast<QAbstractSeries*>(band_), static_cast<QAbstractSeries*>(extreme_),
@@ -152,6 +173,7 @@ void OmissionTrendChart::SetChart(std::shared_ptr<const OmissionChart> drawn) {
   int32_t top = extreme.value_or(0);
   if (any) top = std::max(top, chart_->series.longest);
   omissions_->setRange(0, std::ceil((top + 1) * 1.08));
+  omissions_->applyNiceNumbers();
   ResetView();
 }
 
@@ -209,7 +231,7 @@ void OmissionTrendChart::ShowRange() {
     }
     // Period labels at even steps over the visible draws.
     periods_->setStartValue(first_);
-    for (int l = 0; l <= kPeriodLabels; ++l) {
+    for (int l = 0; l < kPeriodLabels; ++l) {
       const double at = first_ + (last_ - first_) * l / kPeriodLabels;
       const size_t draw = std::min(hi, static_cast<size_t>(std::llround(std::max(0.0, at))));
       const QString label = QString::number(chart_->draws[draw].period);
@@ -222,6 +244,19 @@ void OmissionTrendChart::ShowRange() {
 
 double OmissionTrendChart::IndexAt(const QPointF& position) const {
   return chart()->mapToValue(chart()->mapFromScene(mapToScene(position.toPoint())), line_).x();
+}
+
+size_t OmissionTrendChart::DrawAt(double index) const {
+  const std::vector<int32_t>& omission = chart_->series.omission;
+  const double end = static_cast<double>(omission.size() - 1);
+  // A pixel column of a long range holds many draws: the one drawn at its top.
+  const double half = (last_ - first_) / std::max(1.0, chart()->plotArea().width()) / 2;
+  const size_t from = static_cast<size_t>(std::llround(std::clamp(index - half, 0.0, end)));
+  const size_t to = static_cast<size_t>(std::llround(std::clamp(index + half, 0.0, end)));
+  size_t top = from;
+  for (size_t d = from; d <= to; ++d)
+    if (omission[d] > omission[top]) top = d;
+  return top;
 }
 
 QString OmissionTrendChart::HoverText(size_t draw) const {
@@ -253,8 +288,7 @@ void OmissionTrendChart::mouseMoveEvent(QMouseEvent* event) {
     const double moved = (event->position().x() - dragFrom_->x()) * (last_ - first_) / width;
     PanBy(dragFirst_ - moved - first_);
   } else if (chart_ && !chart_->draws.empty() && chart()->plotArea().contains(event->position())) {
-    const double at = std::clamp(IndexAt(event->position()), 0.0, static_cast<double>(chart_->draws.size() - 1));
-    const QString text = HoverText(static_cast<size_t>(std::llround(at)));
+    const QString text = HoverText(DrawAt(IndexAt(event->position())));
     if (hovered_) hovered_(text);
     QToolTip::showText(event->globalPosition().toPoint(), text, this);
   }
@@ -298,9 +332,11 @@ OmissionHistogramChart::OmissionHistogramChart() {
   lengths_ = new QValueAxis;
   lengths_->setLabelFormat(QStringLiteral("%d"));
   lengths_->setTitleText(QStringLiteral("遗漏长度（期）"));
+  // Ticks at whole lengths from 0, however wide the range.
+  lengths_->setTickType(QValueAxis::TicksDynamic);
+  lengths_->setTickAnchor(0);
   counts_ = new QValueAxis;
   counts_->setLabelFormat(QStringLiteral("%d"));
-  counts_->setTitleText(QStringLiteral("次数"));
   chart->addAxis(lengths_, Qt::AlignBottom);
   chart->addAxis(counts_, Qt::AlignLeft);
   for (QAbstractSeries* series : {static_cast<QAbstractSeries*>(bars_), static_cast<QAbstractSeries*>(extreme_)}) {
@@ -342,7 +378,9 @@ void OmissionHistogramChart::SetChart(std::shared_ptr<const OmissionChart> chart
   extreme_->setVisible(series.extreme.has_value());
   this->chart()->setTitle(title);
   lengths_->setRange(-0.5, widest + 0.5);
+  lengths_->setTickInterval(NiceStep(widest / 8.0));
   counts_->setRange(0, std::ceil(most * 1.1));
+  counts_->applyNiceNumbers();
 }
 
 // ---- The panel beside the window's controls ----
@@ -439,8 +477,9 @@ void OmissionChartOpener::Open(std::optional<OmissionTarget> target) {
   QWidget* controls = view->takeCentralWidget();
   splitter->addWidget(panel_);
   splitter->addWidget(controls);
-  splitter->setStretchFactor(0, 3);
-  splitter->setStretchFactor(1, 1);
+  splitter->setStretchFactor(0, 1);
+  splitter->setStretchFactor(1, 0);
+  splitter->setSizes({820, 360});
   view->setCentralWidget(splitter);
   EnableTableExport(*view, platform_);
 }

@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 
+#include "gui/layout_hints.h"
 #include "presenters/omission_chart_window.h"
 
 class QAreaSeries;
@@ -37,6 +38,9 @@ inline constexpr char kOmissionChartMenuItem[] = "遗漏走势";
 inline constexpr char kOmissionExportPictureCaption[] = "导出图片…";
 inline constexpr char kOmissionExportSeriesCaption[] = "导出数据…";
 
+// The boxes in a grid above the figures; the droughts below them.
+LayoutHints OmissionChartWindowHints();
+
 // The omission line with its extreme and band. The line shows at most two points per
 // pixel column of the visible range (the lowest and highest omission of the draws that
 // fall there), so that half a million draws zoom and pan at once.
@@ -50,6 +54,9 @@ class OmissionTrendChart : public QChartView {
   void ZoomBy(double factor, double around);
   void PanBy(double draws);
   void ResetView();
+  // The draw the pointer at that index shows: of the draws its pixel column holds, the
+  // one with the highest omission. Needs a drawn chart.
+  size_t DrawAt(double index) const;
   // "期号 …  开奖 …  遗漏 …" of the draw at that index.
   QString HoverText(size_t draw) const;
   void OnHover(std::function<void(const QString&)> hovered) { hovered_ = std::move(hovered); }

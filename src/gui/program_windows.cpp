@@ -19,6 +19,7 @@ namespace pk {
 LayoutHints ProgramWindowHints(const std::string& window) {
   if (window == kMainWindow) return MainWindowHints();
   if (window == kExtremesWindow) return ExtremesWindowHints();
+  if (window == kOmissionChartWindow) return OmissionChartWindowHints();
   return {};
 }
 

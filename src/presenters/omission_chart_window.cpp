@@ -14,6 +14,8 @@ namespace pk {
 
 namespace {
 
+// The boxes and figures above the droughts.
+constexpr char kQueryArea[] = "query";
 constexpr int kWindowWidth = 1180;
 constexpr int kWindowHeight = 680;
 // The main window's champion omission grid: rows 1..3 are the numbers' block, rows 6..8
@@ -91,25 +93,25 @@ OmissionChartWindow::~OmissionChartWindow() {
 
 void OmissionChartWindow::Register() {
   UiWindow& window = registry_.AddWindow(kOmissionChartWindow, kOmissionChartTitle);
-  window.Add<LabelModel>("标签_遗漏目标", "目标：", "query/target");
-  auto& target = window.Add<EditModel>(kOmissionTargetEdit, "1", "query/target");
-  auto& draw = window.Add<ButtonModel>(kOmissionDrawButton, ControlKind::Button, "绘制", "query/target");
-  window.Add<LabelModel>("标签_遗漏范围", "范围：", "query/range");
-  auto& range = window.Add<ComboModel>(kOmissionRangeCombo, "query/range");
+  window.Add<LabelModel>(kOmissionTargetLabel, "目标：", kQueryArea);
+  auto& target = window.Add<EditModel>(kOmissionTargetEdit, "1", kQueryArea);
+  auto& draw = window.Add<ButtonModel>(kOmissionDrawButton, ControlKind::Button, "绘制", kQueryArea);
+  window.Add<LabelModel>(kOmissionRangeLabel, "范围：", kQueryArea);
+  auto& range = window.Add<ComboModel>(kOmissionRangeCombo, kQueryArea);
   range.SetItems({{"今天", static_cast<int>(OmissionRange::Today)},
                   {"最近N期", static_cast<int>(OmissionRange::LastN)},
                   {"日期范围", static_cast<int>(OmissionRange::Days)},
                   {"全部", static_cast<int>(OmissionRange::All)}});
   range.Select(static_cast<int>(OmissionRange::All));
-  window.Add<LabelModel>("标签_最近期数", "N：", "query/range");
-  auto& count = window.Add<EditModel>(kOmissionCountEdit, "1000", "query/range");
+  window.Add<LabelModel>(kOmissionCountLabel, "期数：", kQueryArea);
+  auto& count = window.Add<EditModel>(kOmissionCountEdit, "1000", kQueryArea);
   const std::string today = DateText(now_());
-  window.Add<LabelModel>("标签_起始日期", "日期：", "query/days");
-  auto& firstDay = window.Add<EditModel>(kOmissionFirstDayEdit, today, "query/days");
-  window.Add<LabelModel>("标签_日期至", "至", "query/days");
-  auto& lastDay = window.Add<EditModel>(kOmissionLastDayEdit, today, "query/days");
-  window.Add<LabelModel>(kOmissionMessageLabel, "", "result");
-  window.Add<LabelModel>(kOmissionSummaryLabel, "", "result");
+  window.Add<LabelModel>(kOmissionDaysLabel, "日期：", kQueryArea);
+  auto& firstDay = window.Add<EditModel>(kOmissionFirstDayEdit, today, kQueryArea);
+  window.Add<LabelModel>(kOmissionDaysToLabel, "至", kQueryArea);
+  auto& lastDay = window.Add<EditModel>(kOmissionLastDayEdit, today, kQueryArea);
+  window.Add<LabelModel>(kOmissionMessageLabel, "", kQueryArea);
+  window.Add<LabelModel>(kOmissionSummaryLabel, "", kQueryArea);
   window.Add<ReportListModel>(kOmissionDroughtList,
                               std::vector<ListColumn>{{"遗漏", 50, Align::Right},
                                                       {"起始期号", 90, Align::Left},

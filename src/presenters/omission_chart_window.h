@@ -30,6 +30,11 @@ class UiWindow;
 
 inline constexpr char kOmissionChartWindow[] = "OmissionChartWindow";
 inline constexpr char kOmissionChartTitle[] = "遗漏走势";
+inline constexpr char kOmissionTargetLabel[] = "标签_遗漏目标";
+inline constexpr char kOmissionRangeLabel[] = "标签_遗漏范围";
+inline constexpr char kOmissionCountLabel[] = "标签_最近期数";
+inline constexpr char kOmissionDaysLabel[] = "标签_起始日期";
+inline constexpr char kOmissionDaysToLabel[] = "标签_日期至";
 inline constexpr char kOmissionTargetEdit[] = "编辑框_遗漏目标";
 inline constexpr char kOmissionRangeCombo[] = "组合框_遗漏范围";
 inline constexpr char kOmissionCountEdit[] = "编辑框_最近期数";

@@ -8,6 +8,7 @@
 #include <QCategoryAxis>
 #include <QLineSeries>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <filesystem>
@@ -226,7 +227,27 @@ class OmissionChartWindowTests : public QObject {
       WindowView& view = app.View(kOmissionChartWindow);
       view.resize(1280, 720);
       QVERIFY(app.Settle());
+      OmissionTrendChart* trend = Opener(app).panel()->trend();
+      const std::shared_ptr<const OmissionChart> chart = Opener(app).presenter().Chart();
+      const Drought longest = LongestDroughts(chart->series, 1).front();
+      // The combination's sawtooth shows only closer in: 600 draws around its longest drought.
+      if (chart->target.kind == OmissionTarget::Kind::Combination)
+        trend->ZoomBy(600.0 / chart->draws.size(), static_cast<double>(longest.hit));
+      // The pointer over the top of the longest drought.
+      const size_t top = longest.hit - 1;
+      const QPointF at = trend->chart()->mapToPosition(QPointF(top, chart->series.omission[top]), trend->omissionLine());
+      const QPoint point = trend->mapFromScene(trend->chart()->mapToScene(at));
+      QMouseEvent move(QEvent::MouseMove, point, trend->viewport()->mapToGlobal(point), Qt::NoButton, Qt::NoButton,
+                       Qt::NoModifier);
+      QCoreApplication::sendEvent(trend->viewport(), &move);
+      QVERIFY(app.Settle());
       QVERIFY(view.grab().save(QString::fromUtf8(folder) + "/" + file, "PNG"));
+      if (chart->target.kind == OmissionTarget::Kind::Number) {
+        Opener(app).panel()->pages()->setCurrentIndex(1);
+        QVERIFY(app.Settle());
+        QVERIFY(view.grab().save(QString::fromUtf8(folder) + "/omission-histogram.png", "PNG"));
+        Opener(app).panel()->pages()->setCurrentIndex(0);
+      }
     }
   }
 };
