@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
+#include <QWheelEvent>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -146,6 +147,23 @@ class OmissionChartWindowTests : public QObject {
     QVERIFY(trend->VisibleRange().first > zoomed.first);
     QTest::keyClick(trend, Qt::Key_Home);
     QCOMPARE(trend->VisibleRange(), std::make_pair(0.0, 59.0));
+    // The wheel zooms, a drag to the left shows later draws.
+    const QPoint middle = trend->viewport()->rect().center();
+    QWheelEvent wheel(middle, trend->viewport()->mapToGlobal(middle), QPoint(), QPoint(0, 240), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(trend->viewport(), &wheel);
+    const auto wheeled = trend->VisibleRange();
+    QVERIFY(wheeled.second - wheeled.first < 59 * 0.7);
+    const auto drag = [&](QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+      QMouseEvent event(type, at, trend->viewport()->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+      QCoreApplication::sendEvent(trend->viewport(), &event);
+    };
+    drag(QEvent::MouseButtonPress, middle, Qt::LeftButton);
+    drag(QEvent::MouseMove, middle - QPoint(100, 0), Qt::LeftButton);
+    drag(QEvent::MouseButtonRelease, middle - QPoint(100, 0), Qt::NoButton);
+    QVERIFY(trend->VisibleRange().first > wheeled.first);
+    QCOMPARE(trend->VisibleRange().second - trend->VisibleRange().first, wheeled.second - wheeled.first);
+    QTest::keyClick(trend, Qt::Key_Home);
 
     // The exports where the save dialog says.
     const std::string png = app.home() + "/走势.png", csv = app.home() + "/走势.csv";
