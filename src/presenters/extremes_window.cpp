@@ -6,7 +6,7 @@
 
 #include "widgets/platform.h"
 #include "companion_client/companion_library.h"
-#include "app/program.h"
+#include "presenters/desk.h"
 #include "presenters/main_window_controls.h"
 #include "widgets/ui_models.h"
 #include "base/gbk.h"
@@ -76,17 +76,18 @@ UiWindow& CreateExtremesWindow(UiRegistry& registry) {
   return window;
 }
 
-std::unique_ptr<ExtremesWorkshop> SetUpExtremesWindow(Program& program) {
-  auto workshop = std::make_unique<ExtremesWorkshop>(program);
-  program.ui().Window(kMainWindow).OnMenu("演算极限", [&program] { program.extremesWorkshop().Open(); });
+std::unique_ptr<ExtremesWorkshop> SetUpExtremesWindow(Desk& desk) {
+  auto workshop = std::make_unique<ExtremesWorkshop>(desk);
+  ExtremesWorkshop* const opened = workshop.get();
+  desk.ui().Window(kMainWindow).OnMenu("演算极限", [opened] { opened->Open(); });
   return workshop;
 }
 
-ExtremesWorkshop::ExtremesWorkshop(Program& program)
-    : program_(program),
-      window_(program.ui().HasWindow(kExtremesWindow) ? program.ui().Window(kExtremesWindow)
-                                                       : CreateExtremesWindow(program.ui())) {
-  jobs_.SetErrorSink(LogErrorsTo(JobErrorLogPath(program.home)));
+ExtremesWorkshop::ExtremesWorkshop(Desk& desk)
+    : desk_(desk),
+      window_(desk.ui().HasWindow(kExtremesWindow) ? desk.ui().Window(kExtremesWindow)
+                                                       : CreateExtremesWindow(desk.ui())) {
+  jobs_.SetErrorSink(LogErrorsTo(JobErrorLogPath(desk.home)));
   Button(window_, "按钮_开始演算").OnClick([this] { StartComputation(); });
   Button(window_, "按钮_演算极限更新").OnClick([this] { StartHistoryUpdate(); });
   window_.OnMenu("手动更新", [this] { ManualUpdate(); });
@@ -110,13 +111,13 @@ ExtremesWorkshop::~ExtremesWorkshop() {
 }
 
 bool ExtremesWorkshop::Open() {
-  if (program_.app.AutoMode.load() != 0) {
-    program_.platform.ShowMessage("请先停止自动！", "提示", MessageButtons::Ok);
+  if (desk_.app.AutoMode.load() != 0) {
+    desk_.platform.ShowMessage("请先停止自动！", "提示", MessageButtons::Ok);
     return false;
   }
-  EnsureStagingFile(program_.home);
-  if (!staging_) staging_ = DrawStore::OpenStaging(program_.home, &program_.statements());
-  if (!extremes_) extremes_ = DrawStore::OpenExtremes(program_.home, &program_.statements());
+  EnsureStagingFile(desk_.home);
+  if (!staging_) staging_ = DrawStore::OpenStaging(desk_.home, &desk_.statements());
+  if (!extremes_) extremes_ = DrawStore::OpenExtremes(desk_.home, &desk_.statements());
   window_.Model().Show(true);
   return true;
 }
@@ -126,7 +127,7 @@ void ExtremesWorkshop::StartComputation() {
   for (const ExtremesKind& kind : ExtremesKinds())
     if (Button(window_, kind.checkBox).Checked()) tables.insert(tables.end(), kind.tables.begin(), kind.tables.end());
   if (tables.empty()) {
-    program_.platform.ShowMessage("请选选择组合！", "", MessageButtons::Ok);
+    desk_.platform.ShowMessage("请选选择组合！", "", MessageButtons::Ok);
     return;
   }
   if (!staging_ || !extremes_) return;  // the window was never opened
@@ -198,7 +199,7 @@ void ExtremesWorkshop::RunComputationJob(int jobId, uint64_t run, const std::str
   auto stopped = [&] {
     if (state_.computationRun == run) ShowComputationIdle(window_, "等待开始");
   };
-  StoppableDrawLock lock(program_.drawLock, stop);
+  StoppableDrawLock lock(desk_.drawLock, stop);
   if (!lock.Held()) return stopped();
   LabelModel& status = Label(window_, "透明标签2");
   const ExtremesJobProgress progress{[this, &status] {
@@ -210,7 +211,7 @@ void ExtremesWorkshop::RunComputationJob(int jobId, uint64_t run, const std::str
   ReportListModel& list = window_.Get<ReportListModel>("超级列表框1");
   for (const std::vector<std::string>& row : result.resultRows) list.SetItemTexts(list.InsertItem(), row);
   if (result.stopped) return stopped();
-  if (result.foundNoDraws) program_.platform.ShowMessage("没有可演算的开奖数据！", "", MessageButtons::Ok);
+  if (result.foundNoDraws) desk_.platform.ShowMessage("没有可演算的开奖数据！", "", MessageButtons::Ok);
   if (result.last) FinishComputationJobs();
 }
 
@@ -220,37 +221,37 @@ void ExtremesWorkshop::FinishComputationJobs() {
     case FinishStep::NothingComputed:
       return;
     case FinishStep::TableUnread:
-      program_.platform.ShowMessage(kExtremesUnread, "", MessageButtons::Ok);
+      desk_.platform.ShowMessage(kExtremesUnread, "", MessageButtons::Ok);
       return;
     case FinishStep::Done:
       break;
   }
   if (Button(window_, "选择框_完成后关机").Checked()) {
-    program_.platform.ShutDownComputer();
-    program_.platform.EndProgram();
+    desk_.platform.ShutDownComputer();
+    desk_.platform.EndProgram();
     return;
   }
-  program_.platform.ShowMessage("演算结束，请查看记录框中是否有未更新的极限请右击手动更新！", "", MessageButtons::Ok);
-  RecordLastUpdate(program_.app.Clock, program_.sources.webTime, [this] { return program_.platform.ComputerClock(); },
-                   SettingsFilePath(program_.home));
+  desk_.platform.ShowMessage("演算结束，请查看记录框中是否有未更新的极限请右击手动更新！", "", MessageButtons::Ok);
+  RecordLastUpdate(desk_.app.Clock, desk_.sources.webTime, [this] { return desk_.platform.ComputerClock(); },
+                   SettingsFilePath(desk_.home));
 }
 
 void ExtremesWorkshop::RunHistoryUpdate(uint64_t run, std::stop_token stop) {
   using End = HistoryUpdateResult::End;
-  StoppableDrawLock lock(program_.drawLock, stop);
+  StoppableDrawLock lock(desk_.drawLock, stop);
   if (!lock.Held()) {
     if (state_.updateRun == run) EndUpdateLabels(window_, kIdleUpdateText);
     return;
   }
   TimerModel& progress = Timer(window_, "时钟_更新数据库");
   const HistoryUpdateSources sources{
-      [this](const std::string& day) { return program_.companion().GetOldDate(day); },
-      [this] { return program_.app.Clock.ServerTime().value_or(program_.platform.ComputerClock()); },
+      [this](const std::string& day) { return desk_.companion().GetOldDate(day); },
+      [this] { return desk_.app.Clock.ServerTime().value_or(desk_.platform.ComputerClock()); },
       [&progress] {
         if (!progress.Running()) progress.SetPeriod(1);
       },
       [this](const std::vector<std::string>& words, const std::string& day) {
-        ArchiveDrawWords(program_.archive.get(), words, day);
+        ArchiveDrawWords(desk_.archive.get(), words, day);
       }};
   const HistoryUpdateResult result = UpdateStagingHistory(staging_.get(), state_, sources, stop);
   switch (result.end) {
@@ -261,11 +262,11 @@ void ExtremesWorkshop::RunHistoryUpdate(uint64_t run, std::stop_token stop) {
     case End::StagingUnreadable:
     case End::NotStored:
       EndUpdateLabels(window_, kIdleUpdateText);
-      program_.platform.ShowMessage(kStagingNotWritten, "", MessageButtons::Ok);
+      desk_.platform.ShowMessage(kStagingNotWritten, "", MessageButtons::Ok);
       return;
     case End::NoDraws:
       EndUpdateLabels(window_, kIdleUpdateText);
-      program_.platform.ShowMessage("未找到开奖数据，请稍后再试！", "", MessageButtons::Ok);
+      desk_.platform.ShowMessage("未找到开奖数据，请稍后再试！", "", MessageButtons::Ok);
       return;
     case End::Done:
       break;
@@ -281,7 +282,7 @@ void ExtremesWorkshop::RunHistoryUpdate(uint64_t run, std::stop_token stop) {
   if (!result.refusedPeriods.empty()) {
     std::string periods;
     for (const std::string& period : result.refusedPeriods) periods += (periods.empty() ? "" : "、") + period;
-    program_.platform.ShowMessage("以下期号的开奖数据含无效号码，已跳过：" + periods, "", MessageButtons::Ok);
+    desk_.platform.ShowMessage("以下期号的开奖数据含无效号码，已跳过：" + periods, "", MessageButtons::Ok);
   }
 }
 
@@ -298,7 +299,7 @@ void ExtremesWorkshop::ManualUpdate() {
 
 bool ExtremesWorkshop::CloseRequested() {
   if (Button(window_, "按钮_开始演算").Caption() != "开始演算") {
-    if (program_.platform.ShowMessage("软件正在演算数据，确定要强制退出吗？", "", MessageButtons::YesNo) !=
+    if (desk_.platform.ShowMessage("软件正在演算数据，确定要强制退出吗？", "", MessageButtons::YesNo) !=
         MessageAnswer::Yes)
       return false;
     StopJobs();

@@ -14,7 +14,7 @@
 
 namespace pk {
 
-struct Program;
+struct Desk;
 class ExtremesWorkshop;
 class UiRegistry;
 class UiWindow;
@@ -27,14 +27,14 @@ UiWindow& CreateExtremesWindow(UiRegistry& registry);
 
 // The program's workshop with its window, and the main window's menu item "演算极限" that
 // opens it. The program keeps the workshop for the whole run.
-std::unique_ptr<ExtremesWorkshop> SetUpExtremesWindow(Program& program);
+std::unique_ptr<ExtremesWorkshop> SetUpExtremesWindow(Desk& desk);
 
 // One per program run: owns the window's two connections, the workshop state and the job
 // threads. Nothing the window's controls call waits for DrawLock or for a job: the jobs wait
 // for the lock on their own threads. Its destructor stops every job and waits for it.
 class ExtremesWorkshop {
  public:
-  explicit ExtremesWorkshop(Program& program);
+  explicit ExtremesWorkshop(Desk& desk);
   ~ExtremesWorkshop();
   ExtremesWorkshop(const ExtremesWorkshop&) = delete;
   ExtremesWorkshop& operator=(const ExtremesWorkshop&) = delete;
@@ -59,7 +59,7 @@ class ExtremesWorkshop {
   // at its next unit of work and gives DrawLock back.
   void StopJobs();
 
-  Program& program() { return program_; }
+  Desk& desk() { return desk_; }
   UiWindow& window() { return window_; }
   WorkshopState& state() { return state_; }
   DrawStore* staging() { return staging_.get(); }
@@ -73,7 +73,7 @@ class ExtremesWorkshop {
   // The history update's job: the update under DrawLock, then its outcome in the window.
   void RunHistoryUpdate(uint64_t run, std::stop_token stop);
 
-  Program& program_;
+  Desk& desk_;
   UiWindow& window_;
   WorkshopState state_;
   std::unique_ptr<DrawStore> staging_;   // connection 1
