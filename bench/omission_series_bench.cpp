@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "base/files.h"
 #include "stats/omission_series.h"
+#include "store/draw_archive.h"
 
 namespace {
 
@@ -57,7 +59,7 @@ Walked PlainWalk(const std::vector<pk::FinishingOrder>& draws, const std::string
 const pk::OmissionTarget kNineCodes = *pk::ParseOmissionTarget("1,2,3,4,5,6,7,8,9");
 const pk::OmissionTarget kFiveCodes = *pk::ParseOmissionTarget("1,3,5,7,9");
 
-double engineMs = 0, walkMs = 0;
+double engineMs = 0, walkMs = 0, windowMs = 0;
 
 void BM_EngineNineCodes(benchmark::State& state) {
   const auto& draws = Draws();
@@ -85,6 +87,22 @@ void BM_PlainWalkNineCodes(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainWalkNineCodes)->Unit(benchmark::kMillisecond);
 
+// What the chart window computes off its thread for "全部": the whole archive read from
+// draws.db, then the nine-code series.
+void BM_WindowFromArchive(benchmark::State& state) {
+  const auto& orders = Draws();
+  pk::TemporaryFolder home{"pkcalc-omission-bench"};
+  pk::DrawArchive archive(pk::DrawArchive::PathIn(home.Path()));
+  std::vector<pk::ArchivedDraw> draws(orders.size());
+  for (size_t d = 0; d < orders.size(); ++d) draws[d] = {static_cast<int64_t>(700001 + d), "", orders[d]};
+  archive.Add(draws);
+  for (auto _ : state) {
+    const std::vector<pk::ArchivedDraw> read = archive.Read({});
+    benchmark::DoNotOptimize(pk::ComputeOmissionSeries(pk::FinishingOrdersOf(read), kNineCodes, 20, 2));
+  }
+}
+BENCHMARK(BM_WindowFromArchive)->Unit(benchmark::kMillisecond);
+
 // Collects the nine-code figures for the summary.
 class Summary : public benchmark::ConsoleReporter {
  public:
@@ -93,6 +111,7 @@ class Summary : public benchmark::ConsoleReporter {
       const double ms = run.GetAdjustedRealTime();
       if (run.benchmark_name() == "BM_EngineNineCodes") engineMs = ms;
       if (run.benchmark_name() == "BM_PlainWalkNineCodes") walkMs = ms;
+      if (run.benchmark_name() == "BM_WindowFromArchive") windowMs = ms;
     }
     ConsoleReporter::ReportRuns(runs);
   }
@@ -111,6 +130,7 @@ int main(int argc, char** argv) {
     if (walkMs > 0) std::printf(", plain walk %.2f ms, %.1fx", walkMs, walkMs / engineMs);
     std::printf("\n");
   }
+  if (windowMs > 0) std::printf("the chart window's archive read plus the series: %.0f ms\n", windowMs);
   benchmark::Shutdown();
   return 0;
 }

@@ -52,21 +52,6 @@ int32_t WarningDistance(const std::string& home, const OmissionTarget& target) {
   return WarningDistanceOf(distances, target);
 }
 
-struct DroughtPeriods {
-  int64_t first = 0, last = 0;  // the first and last draw without a hit (0 for none)
-  std::optional<int64_t> hit;   // the draw that ended it
-};
-
-DroughtPeriods PeriodsOf(const Drought& drought, const std::vector<ArchivedDraw>& draws) {
-  DroughtPeriods periods;
-  if (drought.length > 0) {
-    periods.first = draws[drought.first].period;
-    periods.last = draws[drought.hit - 1].period;
-  }
-  if (!drought.open) periods.hit = draws[drought.hit].period;
-  return periods;
-}
-
 nlohmann::json Json(const OmissionTarget& target, const std::vector<ArchivedDraw>& draws,
                     const OmissionSeries& series) {
   nlohmann::json out;
@@ -142,10 +127,7 @@ void RunOmission(const OmissionOptions& options) {
   } catch (const StoreError& e) {
     throw UsageError{"the draw archive " + path + " cannot be read: " + e.what()};
   }
-  std::vector<FinishingOrder> orders;
-  orders.reserve(draws.size());
-  for (const ArchivedDraw& draw : draws) orders.push_back(draw.numbers);
-  const OmissionSeries series = ComputeOmissionSeries(orders, *target, StoredExtreme(options.home, *target),
+  const OmissionSeries series = ComputeOmissionSeries(FinishingOrdersOf(draws), *target, StoredExtreme(options.home, *target),
                                                       WarningDistance(options.home, *target));
   if (options.json) {
     std::cout << Json(*target, draws, series).dump(1) << "\n";

@@ -9,6 +9,7 @@
 #include "gui/help_window_view.h"
 #include "gui/lock_window_view.h"
 #include "gui/log_window_view.h"
+#include "gui/omission_chart_window_view.h"
 #include "gui/settings_window_view.h"
 #include "presenters/lock_window.h"
 #include "presenters/settings_window.h"
@@ -21,6 +22,7 @@ LayoutHints ProgramWindowHints(const std::string& window) {
   if (window == kMainWindow) return MainWindowHints();
   if (window == kExtremesWindow) return ExtremesWindowHints();
   if (window == kBacktestWindowName) return BacktestWindowHints();
+  if (window == kOmissionChartWindow) return OmissionChartWindowHints();
   return {};
 }
 
@@ -43,6 +45,7 @@ void ConnectProgramWindows(GuiShell& shell, Program& program) {
   if (WindowView* extremes = Unconnected(shell, kExtremesWindow)) ConnectExtremesWindow(*extremes);
   if (WindowView* lock = Unconnected(shell, kLockWindow)) ConnectLockWindow(*lock);
   AddBacktestMenuEntry(shell, program);
+  SetUpOmissionChartWindow(shell, program);
 }
 
 }  // namespace pk

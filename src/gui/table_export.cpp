@@ -96,13 +96,7 @@ void EnableTableExport(WindowView& window, Platform& platform) {
       list->ExtendMenu([view, &platform](QMenu& menu) { AddTableExportItems(menu, *view, platform); });
     } else if (auto* grid = dynamic_cast<GridAdapter*>(adapter)) {
       QTableView* view = grid->view();
-      view->setContextMenuPolicy(Qt::CustomContextMenu);
-      QObject::connect(view, &QWidget::customContextMenuRequested, view, [view, &platform](const QPoint& point) {
-        auto* menu = new QMenu(view);
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-        AddTableExportItems(*menu, *view, platform);
-        menu->popup(view->viewport()->mapToGlobal(point));
-      });
+      grid->ExtendMenu([view, &platform](QMenu& menu, int, int) { AddTableExportItems(menu, *view, platform); });
     }
   }
 }

@@ -2,16 +2,11 @@
 
 #include <string>
 
-#include "presenters/help_window.h"
-#include "presenters/about_window.h"
 #include "widgets/platform.h"
 #include "presenters/desk.h"
 #include "presenters/main_window_controls.h"
 #include "widgets/ui_models.h"
 #include "presenters/settings_window.h"
-#include "presenters/log_window.h"
-#include "presenters/extremes_window.h"
-#include "presenters/backtest_window.h"
 
 namespace pk {
 
@@ -89,17 +84,18 @@ void CloseDialog(Desk& desk) {
   LockDialog(desk).Model().SetVisible(false);
 }
 
+// Every window but the main window and the lock dialog, whichever the program has opened.
 void HideOtherWindows(Desk& desk) {
   UiRegistry& ui = desk.ui();
-  for (const char* name :
-       {kLogWindow, kSettingsWindow, kExtremesWindow, kAboutWindow, kHelpWindow, kBacktestWindowName}) {
-    if (!ui.HasWindow(name)) continue;
-    WindowModel& window = ui.Window(name).Model();
+  for (UiWindow* other : ui.Windows()) {
+    const std::string& name = other->Name();
+    if (name == kMainWindow || name == kLockWindow) continue;
+    WindowModel& window = other->Model();
     if (!window.Visible()) continue;
     window.SetVisible(false);
     // The open settings window keeps the main window disabled; hidden by the lock, it
     // must not leave the main window disabled after unlocking.
-    if (std::string(name) == kSettingsWindow) ui.Window(kMainWindow).Model().SetEnabled(true);
+    if (name == kSettingsWindow) ui.Window(kMainWindow).Model().SetEnabled(true);
   }
 }
 

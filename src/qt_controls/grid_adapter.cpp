@@ -1,6 +1,7 @@
 #include "qt_controls/grid_adapter.h"
 
 #include <QHeaderView>
+#include <QMenu>
 #include <QScrollBar>
 
 #include "qt_controls/qt_text.h"
@@ -52,6 +53,26 @@ GridAdapter::GridAdapter(GridModel& grid) : ControlAdapter(grid), grid_(grid) {
                      if (applying_ || !current.isValid()) return;
                      grid_.SetCurrentCell(current.row() + table_->FirstGridRow(), current.column());
                    });
+}
+
+void GridAdapter::ExtendMenu(MenuPart part) {
+  if (menu_parts_.empty()) {
+    view_->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(view_, &QWidget::customContextMenuRequested, view_, [this](const QPoint& point) {
+      const QModelIndex index = view_->indexAt(point);
+      const int row = index.isValid() ? index.row() + table_->FirstGridRow() : -1;
+      const int column = index.isValid() ? index.column() : -1;
+      auto* menu = new QMenu(view_);
+      menu->setAttribute(Qt::WA_DeleteOnClose);
+      for (const MenuPart& add : menu_parts_) add(*menu, row, column);
+      if (menu->isEmpty()) {
+        delete menu;
+        return;
+      }
+      menu->popup(view_->viewport()->mapToGlobal(point));
+    });
+  }
+  menu_parts_.push_back(std::move(part));
 }
 
 void GridAdapter::SetInteraction(GridInteraction interaction) {

@@ -2,10 +2,14 @@
 // Every grid ("高级表格") as a QTableView over a GridTableModel: texts, colours,
 // alignment, merged cells, column widths, the current cell and the scroll requests.
 #include <QTableView>
+#include <functional>
+#include <vector>
 
 #include "widgets/grid_model.h"
 #include "qt_controls/control_adapter.h"
 #include "qt_controls/grid_table_model.h"
+
+class QMenu;
 
 namespace pk {
 
@@ -17,6 +21,11 @@ class GridAdapter : public ControlAdapter {
   GridTableModel* tableModel() const { return table_; }
   // Lets the user edit and tick cells as the interaction allows.
   void SetInteraction(GridInteraction interaction);
+
+  // Adds a part to the grid's right-click menu: each part adds its items for the grid
+  // cell under the pointer (-1, -1 off the cells), in the order the parts were added.
+  using MenuPart = std::function<void(QMenu& menu, int row, int column)>;
+  void ExtendMenu(MenuPart part);
 
   // The height that shows every row of the grid without scrolling.
   int FullHeight() const;
@@ -39,6 +48,7 @@ class GridAdapter : public ControlAdapter {
   std::vector<std::optional<int>> applied_widths_;
   int applied_visible_request_ = -1;
   bool applying_ = false;
+  std::vector<MenuPart> menu_parts_;
 };
 
 // Grids whose header row is merged show it inside the table; the others use it as the

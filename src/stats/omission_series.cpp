@@ -51,6 +51,18 @@ std::string OmissionTarget::Caption() const {
   return "";
 }
 
+std::string OmissionTarget::Typed() const {
+  switch (kind) {
+    case Kind::Number: return std::to_string(index);
+    case Kind::Position: return "p" + std::to_string(index);
+    case Kind::Combination: break;
+  }
+  std::string typed;
+  for (int car = 1; car <= 10; ++car)
+    if (codes & (1u << car)) typed += (typed.empty() ? "" : ",") + std::to_string(car);
+  return typed;
+}
+
 std::optional<OmissionTarget> ParseOmissionTarget(std::string_view text) {
   if (text.size() > 1 && (text[0] == 'p' || text[0] == 'P')) {
     const std::optional<int> position = CarOfText(text.substr(1));
@@ -136,6 +148,23 @@ OmissionSeries ComputeOmissionSeries(std::span<const FinishingOrder> draws, cons
   }
   series.current = omission;
   return series;
+}
+
+std::vector<FinishingOrder> FinishingOrdersOf(std::span<const ArchivedDraw> draws) {
+  std::vector<FinishingOrder> orders;
+  orders.reserve(draws.size());
+  for (const ArchivedDraw& draw : draws) orders.push_back(draw.numbers);
+  return orders;
+}
+
+DroughtPeriods PeriodsOf(const Drought& drought, std::span<const ArchivedDraw> draws) {
+  DroughtPeriods periods;
+  if (drought.length > 0) {
+    periods.first = draws[drought.first].period;
+    periods.last = draws[drought.hit - 1].period;
+  }
+  if (!drought.open) periods.hit = draws[drought.hit].period;
+  return periods;
 }
 
 std::vector<Drought> LongestDroughts(const OmissionSeries& series, size_t count) {

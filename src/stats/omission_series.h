@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "model/records.h"
+#include "store/draw_archive.h"
 
 namespace pk {
 
@@ -34,6 +35,8 @@ struct OmissionTarget {
   std::string Key() const;
   // "号码7", "位置3", "组合37".
   std::string Caption() const;
+  // As it is typed: "7", "p3", "3,7" (car 10 as "10"); ParseOmissionTarget reads it back.
+  std::string Typed() const;
 
   bool operator==(const OmissionTarget&) const = default;
 };
@@ -73,6 +76,16 @@ struct OmissionSeries {
 // Over the draws of a range, oldest first.
 OmissionSeries ComputeOmissionSeries(std::span<const FinishingOrder> draws, const OmissionTarget& target,
                                      std::optional<int32_t> extreme, int32_t warningDistance);
+
+// The cars of each archived draw, as ComputeOmissionSeries takes them.
+std::vector<FinishingOrder> FinishingOrdersOf(std::span<const ArchivedDraw> draws);
+
+// The periods of a drought, over the draws its series was computed from.
+struct DroughtPeriods {
+  int64_t first = 0, last = 0;  // its first and last draw without a hit (0 for a drought of 0)
+  std::optional<int64_t> hit;   // the draw that ended it; none while it is open
+};
+DroughtPeriods PeriodsOf(const Drought& drought, std::span<const ArchivedDraw> draws);
 
 // The longest droughts, longest first (the earlier first among equals), at most count.
 std::vector<Drought> LongestDroughts(const OmissionSeries& series, size_t count);

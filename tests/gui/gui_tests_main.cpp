@@ -17,6 +17,7 @@ int RunShellWindowTests(int argc, char** argv);
 int RunLockTrayTests(int argc, char** argv);
 int RunDeskTests(int argc, char** argv);
 int RunBacktestWindowTests(int argc, char** argv);
+int RunOmissionChartWindowTests(int argc, char** argv);
 
 namespace {
 
@@ -58,6 +59,7 @@ int main(int argc, char** argv) {
   failures += RunLockTrayTests(argc, argv);
   failures += RunDeskTests(argc, argv);
   failures += RunBacktestWindowTests(argc, argv);
+  failures += RunOmissionChartWindowTests(argc, argv);
   if (thread_warnings > 0) std::fprintf(stderr, "gui_tests: %d warnings of Qt's thread checks\n", thread_warnings.load());
   return failures == 0 && thread_warnings == 0 ? 0 : 1;
 }

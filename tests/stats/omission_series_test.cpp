@@ -58,6 +58,7 @@ TEST(OmissionTargetTest, ParsesNumbersPositionsAndCombinations) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ParseOmissionTarget(c.text), c.target) << c.text;
+    if (c.target) EXPECT_EQ(ParseOmissionTarget(c.target->Typed()), c.target) << c.text;  // the box's text
     if (c.target && !c.key.empty()) {
       EXPECT_EQ(c.target->Key(), c.key) << c.text;
       EXPECT_EQ(CombinationOfKey(c.key), c.target) << c.key;
