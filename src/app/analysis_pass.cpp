@@ -2,12 +2,9 @@
 
 #include "widgets/platform.h"
 #include "widgets/ui_models.h"
-#include "plans/kill_feed_plan.h"
-#include "plans/kill_formulas.h"
-#include "plans/sky_plans.h"
-#include "plans/trend_plans.h"
+#include "app/plan_steps.h"
 #include "app/statistics_steps.h"
-#include "presenters/kill_grid.h"
+#include "presenters/kill_feed_grid.h"
 #include "presenters/main_window_controls.h"
 #include "presenters/sky_grids.h"
 
@@ -19,7 +16,7 @@ namespace {
 void ShowAlertBalloon(Program& program) {
   if (program.app.Locked != 0) return;
   const ScreenSize screen = program.platform.Screen();
-  program.ui().Window("MainWindow").Get<BalloonModel>("气球提示框1").Show(screen.width - 100, screen.height - 40,
+  program.ui().Window(kMainWindow).Get<BalloonModel>(kAlertBalloon).Show(screen.width - 100, screen.height - 40,
                                                                         program.app.AlertText);
 }
 
@@ -34,15 +31,9 @@ void RunModuleSequence(Program& program, PassMode mode) {
   step("UpdateCombinationOmission", [&] { UpdateCombinationOmission(program, mode); });
   step("UpdateAttributeGroups", [&] { UpdateAttributeGroups(program, mode); });
   step("RunTrendPlans", [&] { RunTrendPlans(program); });
-  step("RunSkyPlans", [&] {
-    const SkyPlansUpdate update = RunSkyPlans(program);
-    SkyGridsView(program.ui().Window(kMainWindow)).Show(program.plans, update);
-  });
+  step("RunSkyPlans", [&] { RunSkyPlans(program); });
   step("RunKillFeedPlan", [&] { RunKillFeedPlan(program); });
-  step("RunKillFormulas", [&] {
-    const KillFormulaUpdate update = UpdateKillFormulas(program.history, program.kills);
-    KillGridView(program.ui().Window(kMainWindow)).Show(program.history, program.kills, update);
-  });
+  step("RunKillFormulas", [&] { RunKillFormulas(program); });
   step("ShowRecommendations", [&] { ShowRecommendations(program); });
   step("ShowAlertBalloon", [&] { ShowAlertBalloon(program); });
   step("LogRecommendations", [&] { LogRecommendations(program, mode); });
@@ -53,9 +44,9 @@ void RunModuleSequence(Program& program, PassMode mode) {
 }  // namespace
 
 void RunFull(Program& program) {
-  UiWindow& main = program.ui().Window("MainWindow");
-  main.Get<GridModel>("高级表格_杀一码").SetRowCount(1);
-  main.Get<GridModel>("高级表格_天空AB跳").SetRowCount(1);
+  UiWindow& main = program.ui().Window(kMainWindow);
+  main.Get<GridModel>(kKillFeedGrid).SetRowCount(1);
+  main.Get<GridModel>(kSkyJumpGrid).SetRowCount(1);
   program.plans.SkyFullRun = 1;
   program.plans.SkyJumpRows.clear();
   program.kills.FullRun = 1;

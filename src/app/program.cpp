@@ -17,7 +17,7 @@
 #include "widgets/ui_models.h"
 #include "base/ini.h"
 #include "presenters/bet_plan_view.h"
-#include "plans/kill_feed_plan.h"
+#include "app/plan_steps.h"
 #include "presenters/lock_window.h"
 #include "settings/settings_file.h"
 #include "presenters/settings_window.h"
@@ -44,7 +44,7 @@ Program::Program(Platform& platform_, std::string home_)
       companion_(std::make_unique<CompanionLibrary>(
           ProgramFolder(),
           [this](const std::string& message) {
-            ui_->Window(kMainWindow).Get<StatusBarModel>("状态条1").SetPartText(0, message);
+            ui_->Window(kMainWindow).Get<StatusBarModel>(kStatusBar).SetPartText(0, message);
           },
           [this](const std::string& message) { platform.ShowMessage(message, "", MessageButtons::Ok); })) {
   // A job that fails on a worker is told on standard error and in log/errors.txt.

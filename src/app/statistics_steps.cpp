@@ -40,7 +40,7 @@ DateTime LogClock(Program& program) {
   return program.platform.ComputerClock();
 }
 
-std::string DateBoxText(Program& program) { return Main(program).Get<EditModel>("日期框").Text(); }
+std::string DateBoxText(Program& program) { return Main(program).Get<EditModel>(kDateBox).Text(); }
 
 }  // namespace
 
@@ -110,7 +110,7 @@ void LoadExtremes(Program& program) {
   UiWindow& main = Main(program);
   if (!load.statusText.empty()) main.Get<StatusBarModel>(kStatusBar).SetPartText(0, load.statusText);
   FillExtremeLists(program);
-  main.Get<ButtonModel>("按钮_获取数据").SetEnabled(true);
+  main.Get<ButtonModel>(kFetchButton).SetEnabled(true);
 }
 
 void OpenAndLoadExtremes(Program& program) {

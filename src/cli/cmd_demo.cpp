@@ -16,6 +16,8 @@
 #include "model/draw_history.h"
 #include "widgets/recording_platform.h"
 #include "app/start_up.h"
+#include "presenters/main_window_controls.h"
+#include "presenters/recommendation_view.h"
 #include "widgets/ui_models.h"
 #include "cli/cmd_web_session.h"
 #include "cli/commands.h"
@@ -56,7 +58,7 @@ class DemoHome {
 };
 
 void PrintBox(Program& program) {
-  auto& box = program.ui().Window("MainWindow").Get<ReportListModel>("推荐框");
+  auto& box = program.ui().Window(kMainWindow).Get<ReportListModel>(kRecommendationBox);
   std::cout << "推荐框:\n";
   for (int item = 0; item < box.ItemCount(); ++item) {
     std::string line;
@@ -88,7 +90,7 @@ void RunDemo(const DemoOptions& options) {
   if (!FetchDay(*program)) {
     for (const auto& message : platform.Messages()) std::cerr << "message: " << message.text << "\n";
     // The sources tried and why each failed.
-    std::cerr << "status: " << program->ui().Window("MainWindow").Get<StatusBarModel>("状态条1").PartText(0) << "\n";
+    std::cerr << "status: " << program->ui().Window(kMainWindow).Get<StatusBarModel>(kStatusBar).PartText(0) << "\n";
     throw UsageError{"the day fetch brought no draws"};
   }
   std::cout << "获取数据: " << program->history.size() << " 期\n";

@@ -4,6 +4,8 @@
 #include <iostream>
 
 #include "widgets/ui_dump.h"
+#include "presenters/main_window_controls.h"
+#include "presenters/recommendation_view.h"
 #include "widgets/ui_models.h"
 #include "cli/commands.h"
 #include "store/statement_log.h"
@@ -22,7 +24,7 @@ nlohmann::json DumpProgram(Program& program) {
   dump["alert_text"] = program.app.AlertText;
 
   nlohmann::json balloons = nlohmann::json::array();
-  for (const BalloonShow& shown : program.ui().Window("MainWindow").Get<BalloonModel>("气球提示框1").Shown()) {
+  for (const BalloonShow& shown : program.ui().Window(kMainWindow).Get<BalloonModel>(kAlertBalloon).Shown()) {
     balloons.push_back({{"x", shown.x}, {"y", shown.y}, {"text", shown.text}});
   }
   dump["balloons"] = balloons;

@@ -11,7 +11,7 @@ DemoRun::DemoRun(Program& program) : program_(program), sources_(StartDemoSource
   QObject::connect(&poll_, &QTimer::timeout, [this] { Step(); });
   // A tick of a stopped timer does nothing, so this follows automatic mode on and off.
   QObject::connect(&fast_countdown_, &QTimer::timeout,
-                   [this] { program_.ui().Window(kMainWindow).Get<TimerModel>("时钟_倒计时").Tick(); });
+                   [this] { program_.ui().Window(kMainWindow).Get<TimerModel>(kCountdownTimer).Tick(); });
 }
 
 void DemoRun::Start() { poll_.start(200); }
@@ -23,7 +23,7 @@ void DemoRun::Stop() {
 
 void DemoRun::Step() {
   UiWindow& main = program_.ui().Window(kMainWindow);
-  ButtonModel& fetch = main.Get<ButtonModel>("按钮_获取数据");
+  ButtonModel& fetch = main.Get<ButtonModel>(kFetchButton);
   if (!fetch_pressed_) {
     if (!fetch.Enabled()) return;  // the extremes are still loading
     fetch_pressed_ = true;
@@ -36,7 +36,7 @@ void DemoRun::Step() {
   const bool fetched = !program_.history.empty();
   lock.unlock();
   poll_.stop();  // the fetch has ended; without draws it has shown its message
-  if (fetched && program_.app.AutoMode == 0) main.Get<ButtonModel>("按钮_自动").Click();
+  if (fetched && program_.app.AutoMode == 0) main.Get<ButtonModel>(kAutoButton).Click();
   if (fetched && sources_->Speed() > 1) fast_countdown_.start(static_cast<int>(1000 / (sources_->Speed() - 1)));
 }
 

@@ -56,7 +56,7 @@ bool WaitForDemoDraws(GuiShell& shell, Program& program, int draws) {
 // is left out: the demo's staging table starts far behind the simulator's periods.
 void RunExtremesWorkshop(GuiShell& shell, Program& program, std::unique_ptr<ExtremesWorkshop>& own) {
   UiWindow& main = program.ui().Window(kMainWindow);
-  if (program.app.AutoMode.load() != 0) main.Get<ButtonModel>("按钮_自动").Click();
+  if (program.app.AutoMode.load() != 0) main.Get<ButtonModel>(kAutoButton).Click();
   // The program's own workshop opens from its menu; a program without one gets one here.
   if (program.ui().HasWindow(kExtremesWindow)) {
     main.ChooseMenu("演算极限");

@@ -2,11 +2,8 @@
 
 #include <array>
 #include <cmath>
-#include <mutex>
 
 #include "acquire/web_answer.h"
-#include "widgets/colour.h"
-#include "widgets/ui_models.h"
 #include "base/numbers.h"
 #include "base/page_fetcher.h"
 #include "base/text.h"
@@ -17,15 +14,13 @@ namespace pk {
 
 namespace {
 
-constexpr const char* kGridName = "高级表格_杀一码";
 constexpr int kItemCount = 100;
 constexpr int kJudgedRows = 99;    // periods with a result
-constexpr int kComingRow = 100;    // the kill codes for the coming period
-constexpr int kFirstTrackerRow = 101;
-constexpr int kResultColumn = 12;  // sources that hit
+constexpr int kComingRow = KillFeedForecast::kComingRow;  // the kill codes for the coming period
+constexpr int kFirstTrackerRow = KillFeedForecast::kFirstTrackerRow;
+constexpr int kResultColumn = KillFeedForecast::kResultColumn;
 constexpr int kChampionCodeColumn = 13;
 constexpr std::array<const char*, 10> kSourceHeaders = {"一", "二", "三", "四", "五", "六", "七", "八", "九", "十"};
-constexpr std::array<const char*, 4> kTrackerLabels = {"当前连对", "当前连错", "最大连对", "最大连错"};
 
 // Rows 1..104 by columns 1..13, as texts; index 0 unused in both.
 using FeedTable = std::array<std::array<std::string, 14>, 105>;
@@ -65,16 +60,13 @@ std::vector<std::string> KillFeedItems(std::string_view body) {
   return items;
 }
 
-void RunKillFeedPlan(Program& program) {
-  GridModel& grid = program.ui().Window("MainWindow").Get<GridModel>(kGridName);
-  grid.SetBackColour(CellRange{1, 1, kComingRow, kResultColumn}, kWhite);
-  grid.SetRowCount(105);
-
+std::optional<KillFeedForecast> RunKillFeedPlan(Records& records, const std::string& feedAddress) {
   std::string headers;
-  std::string body = FetchPage(program.sources.killFeed + kKillFeedPath, &headers);
+  std::string body = FetchPage(feedAddress + kKillFeedPath, &headers);
   const std::vector<std::string> items = KillFeedItems(UsableBody(std::move(body), headers));
-  if (items.empty()) return;  // the grid keeps the texts of the last forecast read
+  if (items.empty()) return std::nullopt;
 
+  KillFeedForecast forecast;
   FeedTable table;
   int allHitStreak = 0;
   for (int i = 1; i <= kJudgedRows; ++i) {
@@ -90,7 +82,7 @@ void RunKillFeedPlan(Program& program) {
       if (success) {
         row[kResultColumn] = Text(Number(row[kResultColumn]) + 1);
       } else {
-        grid.SetBackColour(i, l + 1, kMissPink);
+        forecast.missedCells.emplace_back(i, l + 1);
       }
       RecordTextOutcome(table, l + 1, success);
     }
@@ -105,37 +97,22 @@ void RunKillFeedPlan(Program& program) {
     const std::array<std::string, 14>& row = table[r];
     std::vector<std::string> texts{row[1], row[kChampionCodeColumn]};
     for (int c = 2; c <= kResultColumn; ++c) texts.push_back(row[c]);
-    const bool allHit = NumbersEqual(Number(row[kResultColumn]), 10);
-    if (allHit) texts[kResultColumn] = kAllHit;
-    grid.SetRowTexts(r, 0, texts);
-    if (allHit) grid.SetBackColour(r, kResultColumn, kAllHitGreen);
+    if (NumbersEqual(Number(row[kResultColumn]), 10)) {
+      texts[kResultColumn] = kAllHit;
+      forecast.allHitRows.push_back(r);
+    }
+    forecast.rows.push_back(std::move(texts));
     if (r != kFirstTrackerRow + 1) continue;
     for (int l = 1; l <= 10; ++l) {
       const double misses = Number(row[l + 1]);
       if (misses < 4) continue;
-      AddRecommendation(program.stats, "去：" + table[kComingRow][l + 1], "", Text(misses), "",
+      AddRecommendation(records.stats, "去：" + table[kComingRow][l + 1], "", Text(misses), "",
                         std::string("九码一（") + kSourceHeaders[l - 1] + ")" + Text(6 - misses) + "期计划");
     }
   }
   if (allHitStreak >= 6)
-    AddRecommendation(program.stats, "九码一全对", "8", Text(allHitStreak), "", Text(9 - allHitStreak) + "期计划");
-
-  for (int k = 0; k < 4; ++k) grid.SetCellText(kFirstTrackerRow + k, 0, kTrackerLabels[k]);
-  grid.SetTextColour(CellRange{1, 1, kComingRow, 1}, kBlue);
-  grid.SetTextColour(CellRange{kComingRow, 2, kComingRow, kResultColumn}, kBlue);
-}
-
-void RefreshKillFeedPlan(Program& program) {
-  program.workers.Start([&program] {
-    std::lock_guard lock(program.drawLock);
-    RunKillFeedPlan(program);
-  });
-}
-
-void SetUpKillFeedRefresh(Program& program) {
-  program.ui().Window("MainWindow").Get<ButtonModel>("按钮_九码一刷新").OnClick([&program] {
-    RefreshKillFeedPlan(program);
-  });
+    AddRecommendation(records.stats, "九码一全对", "8", Text(allHitStreak), "", Text(9 - allHitStreak) + "期计划");
+  return forecast;
 }
 
 }  // namespace pk

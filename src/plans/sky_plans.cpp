@@ -51,7 +51,7 @@ constexpr SkyPlan kHotRun{"天空-热连", 14, 3};
 
 class SkyRun {
  public:
-  explicit SkyRun(Program& program)
+  explicit SkyRun(Records& program)
       : program_(program),
         newest_(program.history.back()),
         n_(ChampionNumber(newest_)),
@@ -252,14 +252,14 @@ class SkyRun {
     AddRecommendation(program_.stats, "买：" + codes, "", "", "", remark);
   }
 
-  Program& program_;
+  Records& program_;
   const DrawRecord& newest_;
   const int n_;
   const std::vector<int32_t>& gaps_;
   const std::vector<int32_t>& flags_;
 };
 
-std::string NextPeriod(const Program& program) { return NumberToText(TextToNumber(program.stats.LatestPeriod) + 1); }
+std::string NextPeriod(const Records& program) { return NumberToText(TextToNumber(program.stats.LatestPeriod) + 1); }
 
 // A pending row is judged once the draw it was issued for is known: its period is not
 // after the newest one. A pass that brought no new draw leaves it pending.
@@ -282,11 +282,11 @@ const std::string& JudgingDigit(const DrawHistory& history, const std::string& r
 
 // An incremental pass that brought no draw issues no second set of rows for the same
 // coming period: the grid's newest issued row already names it.
-bool AlreadyIssued(const Program& program, const std::vector<SkyIssuedRow>& rows, const std::string& period) {
+bool AlreadyIssued(const Records& program, const std::vector<SkyIssuedRow>& rows, const std::string& period) {
   return program.plans.SkyFullRun == 0 && !rows.empty() && rows.back().period == period;
 }
 
-void RunNineCodePlan(Program& program, const SkyNineSource& nineCodeKills) {
+void RunNineCodePlan(Records& program, const SkyNineSource& nineCodeKills) {
   // The plan measures runs against the stored position extremes; without them it has
   // nothing to recommend.
   if (program.stats.ExtremesUnreadable) return;
@@ -304,7 +304,7 @@ void Judge(SkyIssuedRow& row, const DrawHistory& history) {
   row.hit = Contains(row.codes, row.drawn);
 }
 
-SkyGridUpdate UpdateNineRows(Program& program) {
+SkyGridUpdate UpdateNineRows(Records& program) {
   SkyGridUpdate update;
   std::vector<SkyIssuedRow>& rows = program.plans.SkyNineRows;
   const double newestPeriod = TextToNumber(program.stats.LatestPeriod);
@@ -320,7 +320,7 @@ SkyGridUpdate UpdateNineRows(Program& program) {
   return update;
 }
 
-SkyGridUpdate UpdateJumpRows(Program& program) {
+SkyGridUpdate UpdateJumpRows(Records& program) {
   SkyGridUpdate update;
   PlanState& plans = program.plans;
   std::vector<SkyIssuedRow>& rows = plans.SkyJumpRows;
@@ -382,13 +382,7 @@ std::vector<std::string> SkyNineKills(const std::string& answer) {
   return kills;
 }
 
-SkyPlansUpdate RunSkyPlans(Program& program) {
-  return RunSkyPlans(program, [&program](const std::string& draws, int slots, int offset) {
-    return program.companion().Qelmora(draws, slots, offset);
-  });
-}
-
-SkyPlansUpdate RunSkyPlans(Program& program, const SkyNineSource& nineCodeKills) {
+SkyPlansUpdate RunSkyPlans(Records& program, const SkyNineSource& nineCodeKills) {
   PlanState& plans = program.plans;
   plans.SkyBuyList.clear();
   plans.SkyNineList.clear();

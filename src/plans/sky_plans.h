@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/program.h"
+#include "model/records.h"
 
 namespace pk {
 
@@ -22,14 +22,13 @@ struct SkyPlansUpdate {
   SkyGridUpdate nine, jump;
 };
 
-// Runs every sky plan, judges the pending rows of both grids whose draw is known and
-// issues the new ones; the nine-code kills come from the companion library's export.
-SkyPlansUpdate RunSkyPlans(Program& program);
-
-// The same with the nine-code kills taken from `nineCodeKills` (draws text, slot count,
-// threshold offset) in place of the companion library.
+// The nine-code kills for the draws text, slot count and threshold offset: the companion
+// library's export in the program.
 using SkyNineSource = std::function<std::string(const std::string& draws, int slots, int offset)>;
-SkyPlansUpdate RunSkyPlans(Program& program, const SkyNineSource& nineCodeKills);
+
+// Runs every sky plan, judges the pending rows of both grids whose draw is known and
+// issues the new ones.
+SkyPlansUpdate RunSkyPlans(Records& records, const SkyNineSource& nineCodeKills);
 
 // The five codes of the hot group (ranks 1..5 of the position ranking) or the cold group
 // (ranks 6..10): the last digits of the newest draw's numbers at those positions, in

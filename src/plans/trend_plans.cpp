@@ -9,7 +9,6 @@
 #include "base/numbers.h"
 #include "plans/code_text.h"
 #include "stats/recommendations.h"
-#include "app/extreme_writes.h"
 
 namespace pk {
 
@@ -109,10 +108,11 @@ int RunAtEnd(const Walk& walk, WindowBits inside, WindowBits outside) {
 
 }  // namespace
 
-void RunTrendPlans(Program& program) {
-  TrendPlanData& trend = program.trend;
-  const int drawCount = static_cast<int>(program.history.size());
-  if (drawCount < kWindow || !TrendTablesLoaded(trend, drawCount)) return;
+ExtremeChanges RunTrendPlans(Records& records) {
+  TrendPlanData& trend = records.trend;
+  const int drawCount = static_cast<int>(records.history.size());
+  ExtremeChanges passed;
+  if (drawCount < kWindow || !TrendTablesLoaded(trend, drawCount)) return passed;
   FillPatternDigits(trend);
   const auto walks = PlanWalks(trend);
 
@@ -150,7 +150,7 @@ void RunTrendPlans(Program& program) {
           const int run = RunAtEnd(walk, inside[f], outside[f]);
           const double record = stored[f][j * kTrendCandidates[f] + c];
           const double distance = std::trunc(record - run);
-          if (distance > program.distances[info.distanceIndex]) continue;
+          if (distance > records.distances[info.distanceIndex]) continue;
           Best& candidateBest = best[f];
           if (!candidateBest.filled || candidateBest.distance - distance > 1e-7) {
             candidateBest = {true, j, walk.next, run, record, distance};
@@ -173,13 +173,14 @@ void RunTrendPlans(Program& program) {
                 NumberToText(b.stored),
                 NumberToText(b.run),
                 NumberToText(b.distance)};
-      AddRecommendation(program.stats, record.buyText, record.storedRecord, record.currentRun, record.distance,
+      AddRecommendation(records.stats, record.buyText, record.storedRecord, record.currentRun, record.distance,
                         info.remark + NumberToText(b.distance + 1) + "]期计划");
       if (b.distance < -1e-7) {
-        WriteStoredExtreme(program, info.table, candidate, "号码组合", record.pattern, record.currentRun);
+        passed.push_back({info.table, candidate, "号码组合", record.pattern, record.currentRun});
       }
     }
   }
+  return passed;
 }
 
 }  // namespace pk

@@ -3,6 +3,7 @@
 #include "app/program.h"
 #include "base/numbers.h"
 #include "presenters/main_window_controls.h"
+#include "presenters/recommendation_view.h"
 #include "widgets/button_model.h"
 #include "widgets/combo_model.h"
 #include "widgets/edit_model.h"
@@ -22,7 +23,6 @@ constexpr const char* kStakeBox = "单注金额框";
 constexpr const char* kGenerateButton = "按钮_生成";
 constexpr const char* kRecommendRadio = "单选框_推荐";
 constexpr const char* kCalculateRadio = "单选框_计算";
-constexpr const char* kRecommendList = "推荐框";
 
 }  // namespace
 
@@ -56,7 +56,7 @@ void GenerateBetPlan(Program& program) {
 void ConnectBetPlan(Program& program) {
   UiWindow& main = program.ui().Window(kMainWindow);
   main.Get<ButtonModel>(kGenerateButton).OnClick([&program] { GenerateBetPlan(program); });
-  auto& box = main.Get<ReportListModel>(kRecommendList);
+  auto& box = main.Get<ReportListModel>(kRecommendationBox);
   main.Get<ButtonModel>(kRecommendRadio).OnClick([&box] { box.RaiseToTop(); });
   main.Get<ButtonModel>(kCalculateRadio).OnClick([&box] { box.LowerToBottom(); });
 }

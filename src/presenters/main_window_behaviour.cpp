@@ -49,7 +49,7 @@ void ShowNextTip(Program& program) {
   if (tips.empty()) return;
   app.TipIndex += 1;
   if (app.TipIndex > static_cast<int32_t>(tips.size()) || app.TipIndex < 1) app.TipIndex = 1;
-  Main(program).Get<StatusBarModel>("状态条1").SetPartText(kTipPart, tips[app.TipIndex - 1]);
+  Main(program).Get<StatusBarModel>(kStatusBar).SetPartText(kTipPart, tips[app.TipIndex - 1]);
 }
 
 void FlashTrayIcon(Program& program) {

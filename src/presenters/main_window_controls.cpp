@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "presenters/bet_plan_view.h"
+#include "presenters/kill_feed_grid.h"
+#include "presenters/recommendation_view.h"
 #include "widgets/ui_models.h"
 
 namespace pk {
@@ -64,7 +66,7 @@ void AddDrawArea(UiWindow& window) {
 }
 
 void AddRecommendationArea(UiWindow& window) {
-  auto& box = window.Add<ReportListModel>("推荐框",
+  auto& box = window.Add<ReportListModel>(kRecommendationBox,
                                           std::vector<ListColumn>{{"号码组", 105, Align::Left},
                                                                   {"极限", 36, Align::Right},
                                                                   {"当前", 36, Align::Right},
@@ -232,8 +234,8 @@ void AddSkyPage(UiWindow& window) {
 
 void AddKillPlanPages(UiWindow& window) {
   const std::string nine_one = Page(kMainTab, "九码一");
-  AddKillPlanGrid(window, "高级表格_杀一码", nine_one);
-  window.Add<ButtonModel>("按钮_九码一刷新", ControlKind::Button, "刷新", nine_one);
+  AddKillPlanGrid(window, kKillFeedGrid, nine_one);
+  window.Add<ButtonModel>(kKillFeedRefreshButton, ControlKind::Button, "刷新", nine_one);
   AddKillPlanGrid(window, "高级表格_九码二", Page(kMainTab, "九码二"));
 }
 
@@ -265,12 +267,12 @@ void AddTrendPage(UiWindow& window) {
 
 void AddWindowParts(UiWindow& window) {
   window.Add<StatusBarModel>(kStatusBar, 2, "bottom/status");
-  window.Add<FrameModel>("外形框2", "right/partners");
+  window.Add<FrameModel>(kPartnerFrame, "right/partners");
   window.Add<TimerModel>(kTipTimer);
   window.Add<TimerModel>(kCountdownTimer);
   window.Add<TimerModel>(kTrayFlashTimer);
   window.Add<TrayIconModel>(kTrayIcon, "文件");
-  window.Add<BalloonModel>("气球提示框1");
+  window.Add<BalloonModel>(kAlertBalloon);
   window.Add<TooltipModel>("提示框1");
 }
 

@@ -40,6 +40,10 @@ inline constexpr const char* kTipTimer = "时钟_温馨提示";
 inline constexpr const char* kTrayFlashTimer = "时钟_托盘图标闪动";
 // The bet plan generator's list, under the recommendation box.
 inline constexpr const char* kBetPlanList = "模式框";
+// The balloon near the screen corner with a pass's alert text.
+inline constexpr const char* kAlertBalloon = "气球提示框1";
+// The frame of the partner links, shown or hidden by the settings.
+inline constexpr const char* kPartnerFrame = "外形框2";
 
 // Main window width with the partner-link column shown and hidden.
 constexpr int kMainWidthWithPartners = 789;

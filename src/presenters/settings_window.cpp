@@ -78,7 +78,7 @@ void FillGrid(GridModel& grid, const SettingsPairs& pairs) {
 
 void ShowPartnerLinks(Program& program, bool shown) {
   MainWindowModel(program).SetWidth(shown ? kMainWidthWithPartners : kMainWidthWithoutPartners);
-  program.ui().Window(kMainWindow).Get<FrameModel>("外形框2").SetVisible(shown);
+  program.ui().Window(kMainWindow).Get<FrameModel>(kPartnerFrame).SetVisible(shown);
 }
 
 void HideAndReturnToMain(Program& program) {

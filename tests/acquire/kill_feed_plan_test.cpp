@@ -6,7 +6,9 @@
 #include "support/acquire_fixture.h"
 #include "widgets/colour.h"
 #include "support/page_server.h"
+#include "app/plan_steps.h"
 #include "plans/kill_feed_plan.h"
+#include "presenters/kill_feed_grid.h"
 
 namespace pk {
 namespace {
@@ -32,7 +34,7 @@ struct KillFeedPlanTest : test::ProgramFixture {
   test::PageServer server;
   KillFeedPlanTest() { program.sources = WebSources::AllAt(server.Base()); }
 
-  GridModel& Grid() { return Main().Get<GridModel>("高级表格_杀一码"); }
+  GridModel& Grid() { return Main().Get<GridModel>(kKillFeedGrid); }
   void Serve(const std::string& page) { server.Set(kKillFeedPath, {page}); }
   std::vector<RecommendationRowTexts> Added() {
     const auto& rows = program.stats.Recommendations;

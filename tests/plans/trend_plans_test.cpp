@@ -5,6 +5,7 @@
 #include <cmath>
 #include <random>
 
+#include "app/plan_steps.h"
 #include "plans_fixture.h"
 #include "base/numbers.h"
 #include "plans/code_text.h"

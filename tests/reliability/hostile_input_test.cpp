@@ -19,6 +19,7 @@
 #include "widgets/ui_models.h"
 #include "base/ini.h"
 #include "base/web_sources.h"
+#include "app/plan_steps.h"
 #include "plans/kill_feed_plan.h"
 #include "settings/settings_file.h"
 #include "app/statistics_steps.h"
