@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/records.h"
+#include "plans/sky_plans.h"
 #include "store/draw_archive.h"
 
 namespace pk {
@@ -62,10 +63,6 @@ struct ReplayRow {
   std::string codes, remark;
   bool hit = false;
 };
-
-// The sky nine-code plan's kills for a draws text (the companion library's export
-// `qelmora`: draws text, slot count, threshold offset).
-using SkyNineSource = std::function<std::string(const std::string& draws, int slots, int offset)>;
 
 // What the families beyond the kill formulas and the sky jump plans need besides the draws.
 struct ReplaySources {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "backtest/hot_cold_flags.h"
-#include "base/text.h"
 #include "model/draw_history.h"
 #include "plans/code_text.h"
 
@@ -91,13 +90,7 @@ void SkyNineReplay::Take(const ArchivedDraw& draw) {
     input_ += recent;
   }
   const std::string answer = sources_.nineCodeKills(input_, 1, sources_.distances[kAlertDistanceCount - 1]);
-  // The kill digit of each item ("第1名杀 3|第1名杀 8|") is its second blank-separated piece.
-  for (const std::string& item : Split(answer, "|")) {
-    if (item.empty()) continue;
-    const std::vector<std::string> pieces = Split(item, " ");
-    if (pieces.size() < 2) continue;
-    rows_.Issue(plan_, Complement(pieces[1]), "天空九码");
-  }
+  for (const std::string& kill : SkyNineKills(answer)) rows_.Issue(plan_, Complement(kill), "天空九码");
 }
 
 }  // namespace pk
