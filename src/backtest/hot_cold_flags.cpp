@@ -22,28 +22,42 @@ void RankPositions(const std::array<int32_t, 10>& omissions, std::array<Position
 }
 
 // The positions of the hot group (ranks 1..5), one bit each.
-unsigned HotPositions(const std::array<PositionOmission, 10>& ranking) {
-  unsigned bits = 0;
-  for (int rank = 0; rank < 5; ++rank) bits |= 1u << ranking[rank].position;
+uint16_t HotPositions(const std::array<PositionOmission, 10>& ranking) {
+  uint16_t bits = 0;
+  for (int rank = 0; rank < 5; ++rank) bits = static_cast<uint16_t>(bits | 1u << ranking[rank].position);
   return bits;
 }
 
 }  // namespace
 
-void TrackHotColdFlags(std::span<const int8_t> previousPositions, std::vector<int32_t>& flags,
-                       std::array<PositionOmission, 10>& ranking) {
-  flags.clear();
+void HotColdTracker::Take(int8_t previousPosition) {
+  // Entries before `firstKept` are ranked again.
+  size_t firstKept = positions_.size();
+  if (positions_.size() == kHotColdTrackedDraws) {
+    const int8_t left = positions_.front();
+    positions_.erase(positions_.begin());
+    hot_.erase(hot_.begin());
+    firstKept = left == 0 ? 0 : static_cast<size_t>(std::find(positions_.begin(), positions_.end(), left) - positions_.begin());
+  }
+  positions_.push_back(previousPosition);
+  hot_.push_back(0);
+
+  const size_t newest = positions_.size() - 1;
   std::array<int32_t, 10> omissions{};
-  const size_t count = previousPositions.size();
-  if (count == 0) RankPositions(omissions, ranking);
-  for (size_t r = 0; r < count; ++r) {
-    const int winner = previousPositions[r];
+  std::array<PositionOmission, 10> ranking;
+  for (size_t r = 0; r <= newest; ++r) {
+    const int winner = positions_[r];
     for (int p = 0; p < 10; ++p) omissions[p] = p + 1 == winner ? 0 : omissions[p] + 1;
-    RankPositions(omissions, ranking);
-    if (r + 1 < count) {
-      const int next = previousPositions[r + 1];
-      flags.push_back(next != 0 && (HotPositions(ranking) >> next) & 1u ? 1 : 2);
+    if (r < firstKept || r == newest) {
+      RankPositions(omissions, ranking);
+      hot_[r] = HotPositions(ranking);
     }
+  }
+  ranking_ = ranking;
+  flags_.clear();
+  for (size_t r = 0; r < newest; ++r) {
+    const int next = positions_[r + 1];
+    flags_.push_back(next != 0 && (hot_[r] >> next) & 1u ? 1 : 2);
   }
 }
 

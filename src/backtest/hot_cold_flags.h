@@ -1,11 +1,9 @@
 #pragma once
-// The hot/cold flags of the sky plans and the position ranking after them, computed from
-// the champions' previous positions alone, as the hundred-period hot numbers compute them
-// in the analysis pass (the same ranking, ties and all) but without texts, so that a replay
-// can afford them for every draw.
+// The hot/cold flags of the sky plans and the position ranking after them, followed draw
+// by draw from the champions' previous positions alone, as the hundred-period hot numbers
+// compute them in the analysis pass (the same ranking, ties and all) but without texts.
 #include <array>
 #include <cstdint>
-#include <span>
 #include <vector>
 
 #include "model/records.h"
@@ -13,13 +11,27 @@
 namespace pk {
 
 // The draws the flags look back over.
-inline constexpr int kHotColdTrackedDraws = 30;
+inline constexpr size_t kHotColdTrackedDraws = 30;
 
-// `previousPositions`: for each of the newest draws (at most 30, oldest first) the position
-// 1..10 at which its champion stood in the draw before, 0 where it stood nowhere (the first
-// draw of a history). `flags` receives one flag per draw after the first (1 hot, 2 cold),
-// `ranking` the ranking after the newest draw.
-void TrackHotColdFlags(std::span<const int8_t> previousPositions, std::vector<int32_t>& flags,
-                       std::array<PositionOmission, 10>& ranking);
+class HotColdTracker {
+ public:
+  // Takes the newest draw: the position 1..10 at which its champion stood in the draw
+  // before, 0 where it stood nowhere (the first draw of a history).
+  void Take(int8_t previousPosition);
+
+  // One flag per tracked draw after the first (1 hot, 2 cold), oldest first.
+  const std::vector<int32_t>& Flags() const { return flags_; }
+  // The ranking after the newest draw.
+  const std::array<PositionOmission, 10>& Ranking() const { return ranking_; }
+
+ private:
+  std::vector<int8_t> positions_;  // of the tracked draws, oldest first
+  // The hot group after each tracked draw, one bit per position. The ranking depends only
+  // on the order of the omissions, which the oldest draw leaving the window changes only
+  // until its position wins again: later entries stay as they are.
+  std::vector<uint16_t> hot_;
+  std::vector<int32_t> flags_;
+  std::array<PositionOmission, 10> ranking_{};
+};
 
 }  // namespace pk

@@ -46,22 +46,16 @@ void SkyJumpReplay::Take(const ArchivedDraw& draw) {
     }
   }
   started_ = true;
-  previousPositions_.push_back(previousPosition);
+  hotCold_.Take(previousPosition);
   previousChampion_ = draw.numbers[0];
   previousNumbers_ = draw.numbers;
   Slide(gaps_, kGapsRead);
-  Slide(previousPositions_, static_cast<size_t>(kHotColdTrackedDraws));
 
   inputs_.gaps = Newest(gaps_, kGapsRead);
   inputs_.champion = champion;
   for (int p = 0; p < 10; ++p) inputs_.digits[p] = draw.numbers[p] % 10;
-  // The flags and the ranking are read only once there are 29 flags.
-  if (previousPositions_.size() >= static_cast<size_t>(kHotColdTrackedDraws)) {
-    TrackHotColdFlags(Newest(previousPositions_, kHotColdTrackedDraws), flags_, inputs_.ranking);
-    inputs_.flags = flags_;
-  } else {
-    inputs_.flags = {};
-  }
+  inputs_.flags = hotCold_.Flags();
+  inputs_.ranking = hotCold_.Ranking();
   issues_.clear();
   IssueSkyJumpPlans(inputs_, issues_);
   for (SkyJumpIssue& issue : issues_) {

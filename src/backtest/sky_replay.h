@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "backtest/hot_cold_flags.h"
 #include "backtest/plan_rows.h"
 #include "backtest/replay.h"
 #include "plans/sky_jump_plans.h"
@@ -24,12 +25,11 @@ class SkyJumpReplay {
   PlanRows& rows_;
   std::array<size_t, kSkyJumpPlanCount> plans_{};
   std::vector<int32_t> gaps_;            // the newest champion gaps, oldest first
-  std::vector<int8_t> previousPositions_;  // of the newest draws' champions, oldest first
+  HotColdTracker hotCold_;
   bool started_ = false;
   int previousChampion_ = 0;
   std::array<uint8_t, 10> previousNumbers_{};
   SkyJumpInputs inputs_;
-  std::vector<int32_t> flags_;
   std::vector<SkyJumpIssue> issues_;
 };
 

@@ -36,6 +36,13 @@ uint16_t CodeMask(std::string_view codes) {
 
 int FirstRow(uint64_t rows) { return rows ? std::countr_zero(rows) : 64; }
 
+// Codes in a mask, by table: the build targets processors without a count instruction.
+constexpr std::array<uint8_t, 1024> kCodeCounts = [] {
+  std::array<uint8_t, 1024> counts{};
+  for (int mask = 1; mask < 1024; ++mask) counts[mask] = static_cast<uint8_t>(counts[mask >> 1] + (mask & 1));
+  return counts;
+}();
+
 }  // namespace
 
 bool TrendReplay::Ready(const ReplaySources& sources) {
@@ -77,10 +84,13 @@ TrendReplay::TrendReplay(PlanRows& rows, const ReplaySources& sources) : rows_(r
   for (int f = 0; f < kFamilies; ++f) {
     const int candidates = kTrendCandidates[f];
     masks_[f].resize(candidates);
-    byMask_[f].assign(kAllDigits + 1, {});
-    for (int c = 0; c < candidates; ++c) {
+    firstOfMask_[f].fill(-1);
+    nextOfMask_[f].assign(candidates, -1);
+    for (int c = candidates - 1; c >= 0; --c) {
       masks_[f][c] = CodeMask(trend_.Candidates[f][c]);
-      byMask_[f][masks_[f][c]].push_back(c);
+      nextOfMask_[f][c] = firstOfMask_[f][masks_[f][c]];
+      firstOfMask_[f][masks_[f][c]] = static_cast<int16_t>(c);
+      sizes_[f] |= 1u << kCodeCounts[masks_[f][c]];
     }
     stored_[f].resize(static_cast<size_t>(kPatterns) * candidates);
     need_[f].resize(stored_[f].size());
@@ -111,26 +121,30 @@ void TrendReplay::Take(const ArchivedDraw& draw) {
   const int64_t newest = taken_++;
 
   // The contradiction-free depth of every alignment grows by the new draw, or ends where
-  // the new champion's code was last met under the opposite expectation.
+  // the new champion's code was last met under the opposite expectation. Alignment a puts
+  // the newest draw at pattern position (newest - a) mod 9.
+  const int newestResidue = static_cast<int>(newest % kPeriod);
+  std::array<int, kPeriod> alignmentAt{};  // the alignment whose newest draw is at position l
+  for (int l = 0; l < kPeriod; ++l) alignmentAt[l] = (newestResidue - l + kPeriod) % kPeriod;
+  const uint64_t rowsOfDigit = digitRows_[digit];
   for (int j = 0; j < kPatterns; ++j) {
-    for (int a = 0; a < kPeriod; ++a) {
-      const int l0 = static_cast<int>(((newest - a) % kPeriod + kPeriod) % kPeriod);
+    for (int l0 = 0; l0 < kPeriod; ++l0) {
       const int expected = digits_[j][l0];
-      int& clear = clear_[j][a];
+      int& clear = clear_[j][alignmentAt[l0]];
       if (expected != 1 && expected != 2) {
         clear = 0;
       } else {
-        clear = std::min({clear + 1, FirstRow(digitRows_[digit] & expects_[j][l0][3 - expected]), 64});
+        clear = std::min({clear + 1, FirstRow(rowsOfDigit & expects_[j][l0][3 - expected]), 64});
       }
     }
   }
   if (taken_ < kWindow) return;
 
   for (int j = 0; j < kPatterns; ++j) {
+    const int needed = fewestNeededAny_[j];
     for (int k = 1; k <= kPeriod; ++k) {
-      const int l0 = (kWindow - k) % kPeriod;
-      const int a = static_cast<int>(((newest - l0) % kPeriod + kPeriod) % kPeriod);
-      if (clear_[j][a] >= fewestNeededAny_[j] && fewestNeededAny_[j] <= kWindow + 1 - k) Examine(j, k);
+      if (needed > kWindow + 1 - k) break;
+      if (clear_[j][alignmentAt[(kWindow - k) % kPeriod]] >= needed) Examine(j, k);
     }
   }
   Emit();
@@ -156,10 +170,10 @@ void TrendReplay::Examine(int j, int k) {
     // avoids those met where it expects outside.
     uint16_t in = 0, out = 0;
     for (int d = 0; d < 10; ++d) {
-      if (firstIn_[d] < needed) in |= static_cast<uint16_t>(1u << d);
-      if (firstOut_[d] < needed) out |= static_cast<uint16_t>(1u << d);
+      in |= static_cast<uint16_t>((firstIn_[d] < needed) << d);
+      out |= static_cast<uint16_t>((firstOut_[d] < needed) << d);
     }
-    if (in & out) continue;
+    if ((in & out) || (sizes_[f] >> kCodeCounts[in]) == 0) continue;
     const int candidates = kTrendCandidates[f];
     const auto check = [&](int c) {
       const uint16_t mask = masks_[f][c];
@@ -168,9 +182,12 @@ void TrendReplay::Examine(int j, int k) {
       if (run >= need_[f][j * candidates + c]) Offer(f, c, j, next, run);
     };
     const uint16_t open = kAllDigits & ~(in | out);
-    if (std::popcount(open) <= 7) {
+    if (kCodeCounts[open] <= 7) {
       for (uint16_t sub = open;; sub = (sub - 1) & open) {
-        for (int c : byMask_[f][in | sub]) check(c);
+        const uint16_t mask = in | sub;
+        if ((sizes_[f] >> kCodeCounts[mask]) & 1u) {
+          for (int c = firstOfMask_[f][mask]; c >= 0; c = nextOfMask_[f][c]) check(c);
+        }
         if (sub == 0) break;
       }
     } else {
@@ -194,6 +211,13 @@ void TrendReplay::Offer(int f, int c, int j, int next, int run) {
   best = {true, j, next, run, stored, distance};
 }
 
+const std::string& TrendReplay::Remark(int f, double periods) {
+  // Few distinct counts occur: each remark is written once.
+  auto [at, added] = remarks_[f].try_emplace(periods);
+  if (added) at->second = kFamilyTexts[f].remark + NumberToText(periods) + "]期计划";
+  return at->second;
+}
+
 void TrendReplay::Emit() {
   // In the order the plans issue: by candidate, then five, seven, six.
   std::sort(offered_.begin(), offered_.end(), [](const auto& x, const auto& y) {
@@ -203,8 +227,7 @@ void TrendReplay::Emit() {
     Best& best = best_[f][c];
     const std::string& candidate = trend_.Candidates[f][c];
     const bool expectsInside = digits_[best.pattern][best.next] == 1;
-    rows_.Issue(plans_[f], expectsInside ? Complement(candidate) : candidate,
-                kFamilyTexts[f].remark + NumberToText(best.distance + 1) + "]期计划");
+    rows_.Issue(plans_[f], expectsInside ? Complement(candidate) : candidate, Remark(f, best.distance + 1));
     best = {};
   }
   offered_.clear();

@@ -6,6 +6,8 @@
 // a replay costs little per draw while the records are as long as stored histories make them.
 #include <array>
 #include <cstdint>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "backtest/plan_rows.h"
@@ -36,13 +38,17 @@ class TrendReplay {
   void Examine(int pattern, int k);
   void Offer(int family, int candidate, int pattern, int next, int run);
   void Emit();
+  const std::string& Remark(int family, double periods);
 
   PlanRows& rows_;
   const TrendPlanData& trend_;
   std::array<size_t, kFamilies> plans_{};
   std::array<int, kFamilies> warning_{};
   std::array<std::vector<uint16_t>, kFamilies> masks_;         // candidate codes, one bit per digit
-  std::array<std::vector<std::vector<int>>, kFamilies> byMask_;  // candidates of each code mask
+  // The candidates of each code mask: the first, then each one's next of the same mask.
+  std::array<std::array<int16_t, 1024>, kFamilies> firstOfMask_{};
+  std::array<std::vector<int16_t>, kFamilies> nextOfMask_;
+  std::array<unsigned, kFamilies> sizes_{};  // bit n: some candidate holds n codes
   std::array<std::vector<double>, kFamilies> stored_;          // [pattern * candidates + candidate]
   std::array<std::vector<int>, kFamilies> need_;               // the shortest run that may be recommended
   std::array<std::array<int, kFamilies>, kPatterns> fewestNeeded_{};  // per pattern and family
@@ -64,6 +70,7 @@ class TrendReplay {
 
   std::array<std::vector<Best>, kFamilies> best_;
   std::vector<std::pair<int, int>> offered_;  // (candidate, family) with a filled best
+  std::array<std::map<double, std::string>, kFamilies> remarks_;
 };
 
 }  // namespace pk

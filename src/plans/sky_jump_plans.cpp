@@ -1,6 +1,7 @@
 #include "plans/sky_jump_plans.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "base/numbers.h"
 #include "base/text.h"
@@ -64,6 +65,7 @@ class JumpRun {
 
   void GapPlans() {
     if (S() < kScanLength) return;
+    for (int column = 1; column <= 4; ++column) tripleBits_[column - 1] = SetBits(kTripleSets[column - 1]);
     PatternPlans();
     RunPlans();
     CyclePlan();
@@ -103,23 +105,32 @@ class JumpRun {
   // Flag i, numbered 1..29.
   int Flag(int i) const { return in_.flags[i - 1]; }
 
+  // Which of the last 20 gaps are in a set: bit i for gap entry S - i.
+  template <class Member>
+  uint32_t Bits(Member member) const {
+    uint32_t bits = 0;
+    for (int i = 0; i < kScanLength; ++i) bits |= static_cast<uint32_t>(member(Gap(S() - i))) << i;
+    return bits;
+  }
+  uint32_t SetBits(const GapSet& set) const {
+    return Bits([&set](int gap) { return set.Has(gap); });
+  }
+
   // Length of the pattern run ending at the newest gap, for the alignment starting at
-  // entry S - 20 + d; phases are true for A (in the set) and false for B.
+  // entry S - 20 + d; phases are true for A (in the set) and false for B. A walk that
+  // counts matches and starts again at every break ends with the trailing matches.
   template <size_t Phases>
-  int PatternRun(const GapSet& set, const std::array<bool, Phases>& phases, int d) const {
-    int counter = 0;
-    size_t phase = 0;
-    for (int e = S() - kScanLength + d; e <= S(); ++e) {
-      counter = set.Has(Gap(e)) == phases[phase] ? counter + 1 : 0;
-      if (++phase == Phases) phase = 0;
-    }
-    return counter;
+  static int PatternRun(uint32_t members, const std::array<bool, Phases>& phases, int d) {
+    const int length = kScanLength + 1 - d;
+    uint32_t expected = 0;
+    for (int i = 0; i < length; ++i) expected |= static_cast<uint32_t>(phases[(length - 1 - i) % Phases]) << i;
+    return std::countr_one(~(members ^ expected) & ((1u << length) - 1));
   }
 
   template <size_t Phases>
-  int BestPatternRun(const GapSet& set, const std::array<bool, Phases>& phases, std::initializer_list<int> alignments) const {
+  static int BestPatternRun(uint32_t members, const std::array<bool, Phases>& phases, std::initializer_list<int> alignments) {
     int best = 0;
-    for (int d : alignments) best = std::max(best, PatternRun(set, phases, d));
+    for (int d : alignments) best = std::max(best, PatternRun(members, phases, d));
     return best;
   }
 
@@ -130,20 +141,20 @@ class JumpRun {
     const int last = Gap(S());
     for (int column = 1; column <= 4; ++column) {
       const GapSet& set = kTripleSets[column - 1];
-      const int run = BestPatternRun(set, ab, {1, 2});
+      const int run = BestPatternRun(tripleBits_[column - 1], ab, {1, 2});
       if (run >= Threshold(kSkyAB)) Emit(kSkyAB, run, Triple(column, set.Has(last)));
     }
-    if (const int run = BestPatternRun(kFourSet, ab, {1, 2}); run >= Threshold(kSkyG4AB)) {
+    if (const int run = BestPatternRun(SetBits(kFourSet), ab, {1, 2}); run >= Threshold(kSkyG4AB)) {
       Emit(kSkyG4AB, run, PickCodes(kPairTable, 4, n_, last == 4 ? PickMode::In : PickMode::Out));
     }
     for (int column = 1; column <= 4; ++column) {
       const GapSet& set = kTripleSets[column - 1];
-      const int run = PatternRun(set, aabb, 4);
+      const int run = PatternRun(tripleBits_[column - 1], aabb, 4);
       if (run >= Threshold(kSkyAABB)) Emit(kSkyAABB, run, Triple(column, set.Has(Gap(S() - 1))));
     }
     for (int column = 1; column <= 4; ++column) {
       const GapSet& set = kTripleSets[column - 1];
-      const int run = BestPatternRun(set, aab, {1, 2, 3});
+      const int run = BestPatternRun(tripleBits_[column - 1], aab, {1, 2, 3});
       if (run >= Threshold(kSkyAAB)) Emit(kSkyAAB, run, Triple(column, !set.Has(Gap(S() - 2))));
     }
   }
@@ -153,49 +164,41 @@ class JumpRun {
   };
 
   // The runs in and out of a set that end at the newest of the last 20 gaps.
-  template <class Member>
-  Runs RunsOf(Member member) const {
-    Runs runs;
-    for (int e = S() - kScanLength + 1; e <= S(); ++e) {
-      if (member(Gap(e))) {
-        ++runs.in;
-        runs.out = 0;
-      } else {
-        ++runs.out;
-        runs.in = 0;
-      }
-    }
-    return runs;
-  }
-
-  Runs SetRuns(const GapSet& set) const {
-    return RunsOf([&set](int gap) { return set.Has(gap); });
+  static Runs RunsOf(uint32_t members) {
+    constexpr uint32_t kLast20 = (1u << kScanLength) - 1;
+    return {std::countr_one(members & kLast20), std::countr_one(~members & kLast20)};
   }
 
   void RunPlans() {
     for (int column = 1; column <= 4; ++column) {
-      const Runs runs = SetRuns(kTripleSets[column - 1]);
+      const Runs runs = RunsOf(tripleBits_[column - 1]);
       if (runs.in >= Threshold(kSkyRunA)) Emit(kSkyRunA, runs.in, PickCodes(kTripleTable, column, n_, PickMode::Out));
     }
+    std::array<uint32_t, 3> fiveBits{};
+    for (int column = 1; column <= 3; ++column) fiveBits[column - 1] = SetBits(kFiveSets[column - 1]);
     for (int column = 1; column <= 3; ++column) {
-      const Runs runs = SetRuns(kFiveSets[column - 1]);
+      const Runs runs = RunsOf(fiveBits[column - 1]);
       if (runs.in >= Threshold(kSkyRun0103)) Emit(kSkyRun0103, runs.in, PickCodes(kFiveTable, column, n_, PickMode::Out));
     }
     for (int column = 1; column <= 3; ++column) {
-      const Runs runs = SetRuns(kFiveSets[column - 1]);
+      const Runs runs = RunsOf(fiveBits[column - 1]);
       if (runs.out >= Threshold(kSkyMiss0103)) Emit(kSkyMiss0103, runs.out, PickCodes(kFiveTable, column, n_, PickMode::In));
     }
-    if (const Runs runs = SetRuns(kFourZeroSet); runs.in >= Threshold(kSkyRun04)) {
+    if (const Runs runs = RunsOf(SetBits(kFourZeroSet)); runs.in >= Threshold(kSkyRun04)) {
       Emit(kSkyRun04, runs.in, PickCodes(kFiveTable, 4, n_, PickMode::Out));
     }
     for (int k = 1; k <= 4; ++k) {
-      const Runs runs = RunsOf([k](int gap) { return gap == k; });
+      const Runs runs = RunsOf(Bits([k](int gap) { return gap == k; }));
       const SkyJumpPlanId plan = k < 4 ? kSkyG123 : kSkyG4;
       if (runs.in >= Threshold(plan)) Emit(plan, runs.in, PickCodes(kPairTable, k, n_, PickMode::Out));
     }
   }
 
   void CyclePlan() {
+    // A cycle run of the threshold repeats every third gap over the newest nine.
+    for (int i = 0; i + 3 < Threshold(kSkyABC); ++i) {
+      if (Gap(S() - i) != Gap(S() - i - 3)) return;
+    }
     for (std::string_view cycle : kCycleNames) {
       int bestCounter = 0;
       char bestLast = '0';
@@ -256,6 +259,7 @@ class JumpRun {
 
   const SkyJumpInputs& in_;
   const int n_;
+  std::array<uint32_t, 4> tripleBits_{};  // the last 20 gaps in each of the three-code sets
   std::vector<SkyJumpIssue>& issues_;
 };
 
