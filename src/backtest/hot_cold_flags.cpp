@@ -32,32 +32,33 @@ uint16_t HotPositions(const std::array<PositionOmission, 10>& ranking) {
 
 void HotColdTracker::Take(int8_t previousPosition) {
   // Entries before `firstKept` are ranked again.
-  size_t firstKept = positions_.size();
-  if (positions_.size() == kHotColdTrackedDraws) {
-    const int8_t left = positions_.front();
-    positions_.erase(positions_.begin());
-    hot_.erase(hot_.begin());
-    firstKept = left == 0 ? 0 : static_cast<size_t>(std::find(positions_.begin(), positions_.end(), left) - positions_.begin());
-  }
-  positions_.push_back(previousPosition);
-  hot_.push_back(0);
-
-  const size_t newest = positions_.size() - 1;
-  std::array<int32_t, 10> omissions{};
-  std::array<PositionOmission, 10> ranking;
-  for (size_t r = 0; r <= newest; ++r) {
-    const int winner = positions_[r];
-    for (int p = 0; p < 10; ++p) omissions[p] = p + 1 == winner ? 0 : omissions[p] + 1;
-    if (r < firstKept || r == newest) {
-      RankPositions(omissions, ranking);
-      hot_[r] = HotPositions(ranking);
+  size_t firstKept = count_;
+  if (count_ == kHotColdTrackedDraws) {
+    const int8_t left = positions_[first_];
+    first_ = At(1);
+    --count_;
+    firstKept = 0;
+    if (left != 0) {
+      while (firstKept < count_ && positions_[At(firstKept)] != left) ++firstKept;
     }
   }
-  ranking_ = ranking;
+  positions_[At(count_)] = previousPosition;
+  ++count_;
+
+  const size_t newest = count_ - 1;
+  std::array<int32_t, 10> omissions{};
+  for (size_t r = 0; r <= newest; ++r) {
+    const int winner = positions_[At(r)];
+    for (int p = 0; p < 10; ++p) omissions[p] = p + 1 == winner ? 0 : omissions[p] + 1;
+    if (r < firstKept || r == newest) {
+      RankPositions(omissions, ranking_);
+      hot_[At(r)] = HotPositions(ranking_);
+    }
+  }
   flags_.clear();
   for (size_t r = 0; r < newest; ++r) {
-    const int next = positions_[r + 1];
-    flags_.push_back(next != 0 && (hot_[r] >> next) & 1u ? 1 : 2);
+    const int next = positions_[At(r + 1)];
+    flags_.push_back(next != 0 && (hot_[At(r)] >> next) & 1u ? 1 : 2);
   }
 }
 

@@ -25,11 +25,14 @@ class HotColdTracker {
   const std::array<PositionOmission, 10>& Ranking() const { return ranking_; }
 
  private:
-  std::vector<int8_t> positions_;  // of the tracked draws, oldest first
+  // The tracked draws in a ring: entry i (0 the oldest) is at (first_ + i) % 30.
+  size_t At(size_t i) const { return (first_ + i) % kHotColdTrackedDraws; }
+  std::array<int8_t, kHotColdTrackedDraws> positions_{};
   // The hot group after each tracked draw, one bit per position. The ranking depends only
   // on the order of the omissions, which the oldest draw leaving the window changes only
   // until its position wins again: later entries stay as they are.
-  std::vector<uint16_t> hot_;
+  std::array<uint16_t, kHotColdTrackedDraws> hot_{};
+  size_t first_ = 0, count_ = 0;
   std::vector<int32_t> flags_;
   std::array<PositionOmission, 10> ranking_{};
 };

@@ -144,36 +144,42 @@ void TrendReplay::Take(const ArchivedDraw& draw) {
     const int needed = fewestNeededAny_[j];
     for (int k = 1; k <= kPeriod; ++k) {
       if (needed > kWindow + 1 - k) break;
-      if (clear_[j][alignmentAt[(kWindow - k) % kPeriod]] >= needed) Examine(j, k);
+      const int clear = clear_[j][alignmentAt[(kWindow - k) % kPeriod]];
+      if (clear >= needed) Examine(j, k, clear);
     }
   }
   Emit();
 }
 
 // Walk (j, k): pattern j from window row k - 1 (position 1) to the newest draw.
-void TrendReplay::Examine(int j, int k) {
+void TrendReplay::Examine(int j, int k, int clear) {
   const int rowsWalked = kWindow + 1 - k;
   const int l0 = (kWindow - k) % kPeriod;
   const uint64_t walked = (uint64_t{1} << rowsWalked) - 1;
   const uint64_t inside = expects_[j][l0][1] & walked, outside = expects_[j][l0][2] & walked;
   base_ = std::min(rowsWalked, FirstRow(walked & ~(inside | outside)));
-  for (int d = 0; d < 10; ++d) {
-    firstIn_[d] = FirstRow(digitRows_[d] & inside);
-    firstOut_[d] = FirstRow(digitRows_[d] & outside);
-  }
   const int next = (l0 + 1) % kPeriod;
+  bool firstsKnown = false;
 
   for (int f = 0; f < kFamilies; ++f) {
     const int needed = fewestNeeded_[j][f];
-    if (needed > base_) continue;
+    if (needed > base_ || needed > clear) continue;
     // A run of `needed` rows wants the codes met where the pattern expects inside and
     // avoids those met where it expects outside.
+    const uint64_t reached = (uint64_t{1} << needed) - 1;
     uint16_t in = 0, out = 0;
     for (int d = 0; d < 10; ++d) {
-      in |= static_cast<uint16_t>((firstIn_[d] < needed) << d);
-      out |= static_cast<uint16_t>((firstOut_[d] < needed) << d);
+      in |= static_cast<uint16_t>(((digitRows_[d] & inside & reached) != 0) << d);
+      out |= static_cast<uint16_t>(((digitRows_[d] & outside & reached) != 0) << d);
     }
     if ((in & out) || (sizes_[f] >> kCodeCounts[in]) == 0) continue;
+    if (!firstsKnown) {
+      for (int d = 0; d < 10; ++d) {
+        firstIn_[d] = FirstRow(digitRows_[d] & inside);
+        firstOut_[d] = FirstRow(digitRows_[d] & outside);
+      }
+      firstsKnown = true;
+    }
     const int candidates = kTrendCandidates[f];
     const auto check = [&](int c) {
       const uint16_t mask = masks_[f][c];

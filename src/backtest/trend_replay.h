@@ -35,7 +35,8 @@ class TrendReplay {
     double stored = 0, distance = 0;
   };
 
-  void Examine(int pattern, int k);
+  // `clear`: how many of the newest draws the walk's alignment holds without a contradiction.
+  void Examine(int pattern, int k, int clear);
   void Offer(int family, int candidate, int pattern, int next, int run);
   void Emit();
   const std::string& Remark(int family, double periods);

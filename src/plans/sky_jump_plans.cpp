@@ -46,6 +46,8 @@ class GapSet {
     if (gap >= 0 && gap <= 9) return (bits_ >> gap) & 1u;
     return Contains(text_, NumberToText(gap));
   }
+  // The gaps 0..9 in the set, one bit each.
+  unsigned Digits() const { return bits_; }
 
  private:
   std::string_view text_;
@@ -65,6 +67,11 @@ class JumpRun {
 
   void GapPlans() {
     if (S() < kScanLength) return;
+    for (int i = 0; i < kScanLength; ++i) {
+      const int gap = Gap(S() - i);
+      if (gap < 0 || gap > 9) oneDigitGaps_ = false;
+      else gapBits_[gap] |= 1u << i;
+    }
     for (int column = 1; column <= 4; ++column) tripleBits_[column - 1] = SetBits(kTripleSets[column - 1]);
     PatternPlans();
     RunPlans();
@@ -113,7 +120,16 @@ class JumpRun {
     return bits;
   }
   uint32_t SetBits(const GapSet& set) const {
-    return Bits([&set](int gap) { return set.Has(gap); });
+    if (!oneDigitGaps_) return Bits([&set](int gap) { return set.Has(gap); });
+    uint32_t bits = 0;
+    for (int gap = 0; gap <= 9; ++gap) {
+      if ((set.Digits() >> gap) & 1u) bits |= gapBits_[gap];
+    }
+    return bits;
+  }
+  uint32_t EqualBits(int k) const {
+    if (!oneDigitGaps_) return Bits([k](int gap) { return gap == k; });
+    return gapBits_[k];
   }
 
   // Length of the pattern run ending at the newest gap, for the alignment starting at
@@ -188,7 +204,7 @@ class JumpRun {
       Emit(kSkyRun04, runs.in, PickCodes(kFiveTable, 4, n_, PickMode::Out));
     }
     for (int k = 1; k <= 4; ++k) {
-      const Runs runs = RunsOf(Bits([k](int gap) { return gap == k; }));
+      const Runs runs = RunsOf(EqualBits(k));
       const SkyJumpPlanId plan = k < 4 ? kSkyG123 : kSkyG4;
       if (runs.in >= Threshold(plan)) Emit(plan, runs.in, PickCodes(kPairTable, k, n_, PickMode::Out));
     }
@@ -260,6 +276,8 @@ class JumpRun {
   const SkyJumpInputs& in_;
   const int n_;
   std::array<uint32_t, 4> tripleBits_{};  // the last 20 gaps in each of the three-code sets
+  std::array<uint32_t, 10> gapBits_{};    // the last 20 gaps equal to 0..9
+  bool oneDigitGaps_ = true;              // every one of them is 0..9
   std::vector<SkyJumpIssue>& issues_;
 };
 
