@@ -6,6 +6,14 @@ namespace pk {
 
 namespace {
 
+// Moves entry `from` to place `to` (before it), the entries between one place back: a
+// loop, as the few entries moved make a library call the larger part of the work.
+void MoveForward(std::array<PositionOmission, 10>& ranking, int from, int to) {
+  const PositionOmission moved = ranking[from];
+  for (int i = from; i > to; --i) ranking[i] = ranking[i - 1];
+  ranking[to] = moved;
+}
+
 // Two rounds of moving a larger omission forward to place k (equal omissions end up
 // reversed, so the order is not always sorted); position 1 always ranks last.
 void RankPositions(const std::array<int32_t, 10>& omissions, std::array<PositionOmission, 10>& ranking) {
@@ -13,12 +21,15 @@ void RankPositions(const std::array<int32_t, 10>& omissions, std::array<Position
   for (int round = 0; round < 2; ++round) {
     for (int k = 0; k < 10; ++k) {
       for (int t = 9; t > k; --t) {
-        if (ranking[t].omission > ranking[k].omission) std::rotate(&ranking[k], &ranking[t], &ranking[t] + 1);
+        if (ranking[t].omission > ranking[k].omission) MoveForward(ranking, t, k);
       }
     }
   }
-  const auto first = std::find_if(ranking.begin(), ranking.end(), [](const PositionOmission& e) { return e.position == 1; });
-  std::rotate(first, first + 1, ranking.end());
+  int first = 0;
+  while (ranking[first].position != 1) ++first;
+  const PositionOmission one = ranking[first];
+  for (int i = first; i < 9; ++i) ranking[i] = ranking[i + 1];
+  ranking[9] = one;
 }
 
 // The positions of the hot group (ranks 1..5), one bit each.

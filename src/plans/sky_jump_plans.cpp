@@ -132,45 +132,51 @@ class JumpRun {
     return gapBits_[k];
   }
 
-  // Length of the pattern run ending at the newest gap, for the alignment starting at
-  // entry S - 20 + d; phases are true for A (in the set) and false for B. A walk that
-  // counts matches and starts again at every break ends with the trailing matches.
+  // The phases (true for A: in the set) the alignment starting at entry S - 20 + d gives
+  // the last gaps: bit i for entry S - i.
   template <size_t Phases>
-  static int PatternRun(uint32_t members, const std::array<bool, Phases>& phases, int d) {
+  static uint32_t Expected(const std::array<bool, Phases>& phases, int d) {
     const int length = kScanLength + 1 - d;
     uint32_t expected = 0;
     for (int i = 0; i < length; ++i) expected |= static_cast<uint32_t>(phases[(length - 1 - i) % Phases]) << i;
-    return std::countr_one(~(members ^ expected) & ((1u << length) - 1));
+    return expected;
   }
 
-  template <size_t Phases>
-  static int BestPatternRun(uint32_t members, const std::array<bool, Phases>& phases, std::initializer_list<int> alignments) {
-    int best = 0;
-    for (int d : alignments) best = std::max(best, PatternRun(members, phases, d));
-    return best;
+  // Length of the pattern run ending at the newest gap for alignment d: a walk that counts
+  // matches and starts again at every break ends with the trailing matches.
+  static int PatternRun(uint32_t members, uint32_t expected, int d) {
+    const int length = kScanLength + 1 - d;
+    return std::countr_one(~(members ^ expected) & ((1u << length) - 1));
   }
 
   void PatternPlans() {
     constexpr std::array<bool, 2> ab = {true, false};
     constexpr std::array<bool, 4> aabb = {true, true, false, false};
     constexpr std::array<bool, 3> aab = {true, true, false};
+    static const std::array<uint32_t, 2> kAB = {Expected(ab, 1), Expected(ab, 2)};
+    static const uint32_t kAABB = Expected(aabb, 4);
+    static const std::array<uint32_t, 3> kAAB = {Expected(aab, 1), Expected(aab, 2), Expected(aab, 3)};
+    const auto alternating = [&](uint32_t members) {
+      return std::max(PatternRun(members, kAB[0], 1), PatternRun(members, kAB[1], 2));
+    };
     const int last = Gap(S());
     for (int column = 1; column <= 4; ++column) {
       const GapSet& set = kTripleSets[column - 1];
-      const int run = BestPatternRun(tripleBits_[column - 1], ab, {1, 2});
+      const int run = alternating(tripleBits_[column - 1]);
       if (run >= Threshold(kSkyAB)) Emit(kSkyAB, run, Triple(column, set.Has(last)));
     }
-    if (const int run = BestPatternRun(SetBits(kFourSet), ab, {1, 2}); run >= Threshold(kSkyG4AB)) {
+    if (const int run = alternating(SetBits(kFourSet)); run >= Threshold(kSkyG4AB)) {
       Emit(kSkyG4AB, run, PickCodes(kPairTable, 4, n_, last == 4 ? PickMode::In : PickMode::Out));
     }
     for (int column = 1; column <= 4; ++column) {
       const GapSet& set = kTripleSets[column - 1];
-      const int run = PatternRun(tripleBits_[column - 1], aabb, 4);
+      const int run = PatternRun(tripleBits_[column - 1], kAABB, 4);
       if (run >= Threshold(kSkyAABB)) Emit(kSkyAABB, run, Triple(column, set.Has(Gap(S() - 1))));
     }
     for (int column = 1; column <= 4; ++column) {
       const GapSet& set = kTripleSets[column - 1];
-      const int run = BestPatternRun(tripleBits_[column - 1], aab, {1, 2, 3});
+      int run = 0;
+      for (int d = 1; d <= 3; ++d) run = std::max(run, PatternRun(tripleBits_[column - 1], kAAB[d - 1], d));
       if (run >= Threshold(kSkyAAB)) Emit(kSkyAAB, run, Triple(column, !set.Has(Gap(S() - 2))));
     }
   }
