@@ -187,18 +187,26 @@ void TrendReplay::Examine(int j, int k, int clear) {
       for (int d = 0; d < 10; ++d) run = std::min(run, (mask >> d) & 1u ? firstOut_[d] : firstIn_[d]);
       if (run >= need_[f][j * candidates + c]) Offer(f, c, j, next, run);
     };
+    // The candidates hold every code of `in`, none of `out`, and as many of the others as
+    // their size asks: each such choice of the others, one after another.
     const uint16_t open = kAllDigits & ~(in | out);
-    if (kCodeCounts[open] <= 7) {
-      for (uint16_t sub = open;; sub = (sub - 1) & open) {
-        const uint16_t mask = in | sub;
-        if ((sizes_[f] >> kCodeCounts[mask]) & 1u) {
-          for (int c = firstOfMask_[f][mask]; c >= 0; c = nextOfMask_[f][c]) check(c);
-        }
-        if (sub == 0) break;
-      }
-    } else {
-      for (int c = 0; c < candidates; ++c) {
-        if ((masks_[f][c] & in) == in && (masks_[f][c] & out) == 0) check(c);
+    std::array<int, 10> openCodes{};
+    int openCount = 0;
+    for (int d = 0; d < 10; ++d) {
+      if ((open >> d) & 1u) openCodes[openCount++] = d;
+    }
+    for (int size = kCodeCounts[in]; size <= 10; ++size) {
+      const int more = size - kCodeCounts[in];
+      if (!((sizes_[f] >> size) & 1u) || more > openCount) continue;
+      // The choices of `more` open codes as the bits of a number below 2^openCount, in
+      // increasing order (the next number with as many bits set).
+      for (uint32_t choice = (1u << more) - 1; choice < (1u << openCount);) {
+        uint16_t mask = in;
+        for (uint32_t rest = choice; rest; rest &= rest - 1) mask |= static_cast<uint16_t>(1u << openCodes[std::countr_zero(rest)]);
+        for (int c = firstOfMask_[f][mask]; c >= 0; c = nextOfMask_[f][c]) check(c);
+        if (choice == 0) break;
+        const uint32_t lowest = choice & (~choice + 1), raised = choice + lowest;
+        choice = (((raised ^ choice) >> 2) / lowest) | raised;
       }
     }
   }
