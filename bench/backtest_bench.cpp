@@ -62,7 +62,7 @@ struct Sources {
 
   Sources() {
     OpenAndLoadExtremes(program);
-    all.trend = trendOnly.trend = &program.trend;
+    all.trend = trendOnly.trend = std::make_shared<const TrendPlanData>(program.trend);
     all.distances = nineCodeOnly.distances = trendOnly.distances = program.distances;
     all.nineCodeKills = nineCodeOnly.nineCodeKills = [this](const std::string& draws, int slots, int offset) {
       return library.Qelmora(draws, slots, offset);

@@ -11,7 +11,7 @@ ReplaySources ProgramReplaySources(Program& program) {
       return program.companion().Qelmora(draws, slots, offset);
     };
   }
-  sources.trend = &program.trend;
+  sources.trend = std::make_shared<const TrendPlanData>(program.trend);
   sources.distances = program.distances;
   return sources;
 }

@@ -8,7 +8,9 @@
 
 namespace pk {
 
-// The sources refer to the program's records and library: they live no longer than it.
+// The sources copy the trend tables and the distances; the nine-code source calls the
+// program's library, so they live no longer than the program. The caller holds the draw
+// lock while they are taken (the extremes loading fills the trend tables under it).
 ReplaySources ProgramReplaySources(Program& program);
 
 }  // namespace pk

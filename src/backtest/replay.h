@@ -4,6 +4,7 @@
 // exactly as live tracking judges it, and followed with the bet plan generator's money.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <stop_token>
 #include <string>
@@ -70,8 +71,9 @@ struct ReplaySources {
   // readable stored extremes, when live tracking recommends nothing either).
   SkyNineSource nineCodeKills;
   // The stored trend records, their candidates and patterns as the extremes loading holds
-  // them; null or incomplete: the trend-code plans are not replayed.
-  const TrendPlanData* trend = nullptr;
+  // them (a copy, so that a replay on a worker never meets a loading in progress); null or
+  // incomplete: the trend-code plans are not replayed.
+  std::shared_ptr<const TrendPlanData> trend;
   // The warning distances: the nine-code plan's offset and the trend families' distances.
   // The records' initial distances until the caller gives the settings' own.
   AlertDistances distances{7, 6, 5, 4, 4, 3, 2, 2, 4, 3, 2, 0};

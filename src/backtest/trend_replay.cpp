@@ -46,7 +46,7 @@ constexpr std::array<uint8_t, 1024> kCodeCounts = [] {
 }  // namespace
 
 bool TrendReplay::Ready(const ReplaySources& sources) {
-  const TrendPlanData* trend = sources.trend;
+  const TrendPlanData* trend = sources.trend.get();
   if (!trend || static_cast<int>(trend->Patterns.size()) < kPatterns) return false;
   for (int f = 0; f < kFamilies; ++f) {
     const int candidates = kTrendCandidates[f];

@@ -166,7 +166,7 @@ class FamilyExactness : public testing::Test {
     sources.nineCodeKills = [&](const std::string& draws, int slots, int offset) {
       return program.companion().Qelmora(draws, slots, offset);
     };
-    sources.trend = &program.trend;
+    sources.trend = std::make_shared<const TrendPlanData>(program.trend);
     sources.distances = program.distances;
     std::vector<ReplayRow> rows;
     sources.onRow = [&](const ReplayRow& row) { rows.push_back(row); };
