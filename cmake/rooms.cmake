@@ -2,11 +2,8 @@
 # may see (its own and those it depends on, directly or through them) and to no other:
 # an #include that runs against the layers fails to compile.
 #
-#   pk_room(NAME SOURCES ... [DEPENDS room ...] [LIBRARIES target ...] [REACHES_UP room ...])
-#     builds the library pk_NAME from src/NAME. REACHES_UP names rooms above it that it
-#     still includes while its modules are moved to returning results: such a room sees
-#     every folder of src/ (what it reaches includes the rest) and links those named;
-#     nothing is handed on, and the list shrinks to nothing.
+#   pk_room(NAME SOURCES ... [DEPENDS room ...] [LIBRARIES target ...])
+#     builds the library pk_NAME from src/NAME.
 #   pk_outside_room(NAME FOLDER dir TARGET target [DEPENDS room ...])
 #     names a library built elsewhere (the simulator) as a room others may depend on.
 #   pk_sees_every_room(TARGET)
@@ -46,23 +43,10 @@ function(pk_declare_room name folder target)
 endfunction()
 
 function(pk_room name)
-  cmake_parse_arguments(PARSE_ARGV 1 ROOM "" "" "SOURCES;DEPENDS;LIBRARIES;REACHES_UP")
+  cmake_parse_arguments(PARSE_ARGV 1 ROOM "" "" "SOURCES;DEPENDS;LIBRARIES")
   add_library(pk_${name} STATIC ${ROOM_SOURCES})
   target_link_libraries(pk_${name} PUBLIC ${ROOM_LIBRARIES})
   pk_declare_room(${name} ${CMAKE_CURRENT_SOURCE_DIR} pk_${name} ${ROOM_DEPENDS})
-  if(ROOM_REACHES_UP)
-    file(GLOB folders LIST_DIRECTORIES true RELATIVE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/src/*)
-    foreach(folder IN LISTS folders)
-      if(IS_DIRECTORY ${CMAKE_SOURCE_DIR}/src/${folder} AND NOT EXISTS ${PK_ROOMS_ROOT}/${name}/${folder})
-        file(CREATE_LINK ${CMAKE_SOURCE_DIR}/src/${folder} ${PK_ROOMS_ROOT}/${name}/${folder} SYMBOLIC)
-      endif()
-    endforeach()
-    foreach(room IN LISTS ROOM_REACHES_UP)
-      target_link_libraries(pk_${name} PUBLIC pk_${room})
-    endforeach()
-    # The rooms that reach each other form a cycle the linker walks more than once.
-    set_property(TARGET pk_${name} PROPERTY LINK_INTERFACE_MULTIPLICITY 4)
-  endif()
 endfunction()
 
 function(pk_outside_room name)

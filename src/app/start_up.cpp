@@ -12,7 +12,7 @@
 #include "app/program.h"
 #include "presenters/main_window_controls.h"
 #include "widgets/ui_models.h"
-#include "app/version.h"
+#include "base/version.h"
 #include "base/ini.h"
 #include "base/numbers.h"
 #include "settings/settings_file.h"

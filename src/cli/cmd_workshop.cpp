@@ -42,15 +42,15 @@ std::string TerminalText(const std::string& message) {
 // The result rows under a header of the list's captions, the job's state and the
 // messages, one per line.
 void PrintReport(std::ostream& out, UiWindow& window, RecordingPlatform& platform, bool update) {
-  const ReportListModel& list = window.Get<ReportListModel>("超级列表框1");
+  const ReportListModel& list = window.Get<ReportListModel>(kExtremesResultList);
   std::vector<std::string> captions;
   for (const ListColumn& column : list.Columns()) captions.push_back(column.caption);
   out << Join(captions, "\t") << "\n";
   for (const ListItem& item : list.Snapshot().items) out << Join(item.texts, "\t") << "\n";
   if (update) {
-    out << "history: " << window.Get<LabelModel>("透明标签_更新").Text() << "\n";
+    out << "history: " << window.Get<LabelModel>(kExtremesUpdateLabel).Text() << "\n";
   } else {
-    out << "extremes: " << window.Get<LabelModel>("透明标签2").Text() << "\n";
+    out << "extremes: " << window.Get<LabelModel>(kExtremesStatusLabel).Text() << "\n";
   }
   for (const RecordingPlatform::Message& message : platform.Messages())
     out << "message: " << TerminalText(message.text) << "\n";

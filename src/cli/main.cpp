@@ -1,7 +1,7 @@
 // pkcalc-cli: a headless front end over the same core as the desktop program.
 #include <iostream>
 
-#include "app/version.h"
+#include "base/version.h"
 #include "cli/commands.h"
 #include "cli/usage.h"
 

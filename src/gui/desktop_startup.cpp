@@ -10,7 +10,7 @@
 #include "app/start_up.h"
 #include "presenters/main_window_controls.h"
 #include "widgets/ui_registry.h"
-#include "app/version.h"
+#include "base/version.h"
 #include "qt_controls/car_pictures.h"
 #include "gui/about_view.h"
 #include "gui/demo_run.h"

@@ -5,6 +5,7 @@
 
 #include "qt_controls/report_list_adapter.h"
 #include "gui/window_view.h"
+#include "presenters/extremes_window.h"
 
 namespace pk {
 
@@ -12,7 +13,6 @@ namespace {
 
 constexpr char kUpdateBox[] = "top/update";
 constexpr char kComputeBox[] = "top/compute";
-constexpr char kResultList[] = "超级列表框1";
 constexpr char kResultMenu[] = "更新";
 
 // The kinds' check boxes, four to a row as in the window's form.
@@ -28,32 +28,32 @@ LayoutHints ExtremesWindowHints() {
   hints.stretching_column = 0;
   hints.framed_areas = {kUpdateBox, kComputeBox};
   hints.area_titles = {{kUpdateBox, "更新数据库"}};
-  for (const char* name : {"透明标签_更新", "按钮_演算极限更新", "进度条_更新数据"}) hints.placements[name] = kUpdateBox;
+  for (const char* name : {kExtremesUpdateLabel, kExtremesUpdateButton, kExtremesUpdateBar}) hints.placements[name] = kUpdateBox;
   hints.cells = {
-      {"透明标签_更新", {0, 0, 3}},
-      {"按钮_演算极限更新", {0, 3}},
-      {"进度条_更新数据", {1, 0, 4}},
+      {kExtremesUpdateLabel, {0, 0, 3}},
+      {kExtremesUpdateButton, {0, 3}},
+      {kExtremesUpdateBar, {1, 0, 4}},
   };
   for (int i = 0; i < 12; ++i) {
     hints.placements[kKindBoxes[i]] = kComputeBox;
     hints.cells[kKindBoxes[i]] = {i / 4, i % 4};
   }
   const std::pair<const char*, GridSlot> compute[] = {
-      {"选择框_完成后关机", {3, 0, 2}}, {"按钮_开始演算", {3, 2, 2}}, {"透明标签1", {4, 0, 4}},
-      {"透明标签2", {5, 0, 3}},        {"透明标签3", {5, 3}},      {"进度条2", {6, 0, 4}},
+      {kExtremesShutDownChoice, {3, 0, 2}}, {kExtremesStartButton, {3, 2, 2}}, {kExtremesHintLabel, {4, 0, 4}},
+      {kExtremesStatusLabel, {5, 0, 3}},        {kExtremesPercentLabel, {5, 3}},      {kExtremesProgressBar, {6, 0, 4}},
   };
   for (const auto& [name, slot] : compute) {
     hints.placements[name] = kComputeBox;
     hints.cells[name] = slot;
   }
-  hints.placements[kResultList] = "centre";
+  hints.placements[kExtremesResultList] = "centre";
   return hints;
 }
 
 void ConnectExtremesWindow(WindowView& view) {
   // The window's only menu belongs to the result list.
   view.menuBar()->hide();
-  if (auto* list = view.AdapterAs<ReportListAdapter>(kResultList)) {
+  if (auto* list = view.AdapterAs<ReportListAdapter>(kExtremesResultList)) {
     list->SetContextMenu([&view] { return view.Menu(kResultMenu); });
     // Every visible column in sight without scrolling sideways.
     list->view()->setMinimumWidth(list->FullWidth());

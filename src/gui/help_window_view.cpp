@@ -9,6 +9,7 @@
 #include <QTreeWidget>
 #include <functional>
 
+#include "app/program.h"
 #include "presenters/help_window.h"
 #include "qt_controls/qt_text.h"
 #include "qt_controls/rich_edit_adapter.h"

@@ -1,7 +1,9 @@
 #include "gui/program_windows.h"
 
+#include "presenters/backtest_window.h"
 #include "presenters/help_window.h"
 #include "presenters/main_window_controls.h"
+#include "gui/backtest_window_view.h"
 #include "gui/extremes_window_view.h"
 #include "gui/gui_shell.h"
 #include "gui/help_window_view.h"
@@ -18,6 +20,7 @@ namespace pk {
 LayoutHints ProgramWindowHints(const std::string& window) {
   if (window == kMainWindow) return MainWindowHints();
   if (window == kExtremesWindow) return ExtremesWindowHints();
+  if (window == kBacktestWindowName) return BacktestWindowHints();
   return {};
 }
 
@@ -39,6 +42,7 @@ void ConnectProgramWindows(GuiShell& shell, Program& program) {
   if (WindowView* log = Unconnected(shell, kLogWindow)) ConnectLogWindow(*log);
   if (WindowView* extremes = Unconnected(shell, kExtremesWindow)) ConnectExtremesWindow(*extremes);
   if (WindowView* lock = Unconnected(shell, kLockWindow)) ConnectLockWindow(*lock);
+  AddBacktestMenuEntry(shell, program);
 }
 
 }  // namespace pk

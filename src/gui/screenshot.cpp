@@ -8,10 +8,12 @@
 #include <memory>
 #include <mutex>
 
+#include "presenters/backtest_window.h"
 #include "presenters/help_window.h"
 #include "app/program.h"
 #include "presenters/main_window_controls.h"
 #include "widgets/ui_models.h"
+#include "gui/backtest_window_view.h"
 #include "gui/gui_options.h"
 #include "gui/gui_shell.h"
 #include "gui/program_windows.h"
@@ -28,6 +30,7 @@ namespace {
 // window for its update and computation.
 constexpr int kDemoLimitMs = 180000;
 constexpr int kWorkshopLimitMs = 300000;
+constexpr int kBacktestLimitMs = 120000;
 
 // The number of draws held, or -1 while a job holds the draw lock (the GUI thread never
 // waits for it).
@@ -67,8 +70,8 @@ void RunExtremesWorkshop(GuiShell& shell, Program& program, std::unique_ptr<Extr
   }
   UiWindow& window = program.ui().Window(kExtremesWindow);
   for (const char* box : {"选择框_二码", "选择框_三码", "选择框_杀一码"}) window.Get<ButtonModel>(box).SetChecked(true);
-  window.Get<ButtonModel>("按钮_开始演算").Click();
-  WaitUntilIdle(shell, [&] { return window.Get<LabelModel>("透明标签2").Text() == "演算结束！"; }, kWorkshopLimitMs);
+  window.Get<ButtonModel>(kExtremesStartButton).Click();
+  WaitUntilIdle(shell, [&] { return window.Get<LabelModel>(kExtremesStatusLabel).Text() == "演算结束！"; }, kWorkshopLimitMs);
 }
 
 // Opens a window the way its menu does.
@@ -85,6 +88,12 @@ void OpenForPicture(GuiShell& shell, Program& program, const std::string& window
     if (!tree.Items().empty()) tree.Select(0);
   } else if (window == kExtremesWindow) {
     RunExtremesWorkshop(shell, program, workshop);
+  } else if (window == kBacktestWindowName) {
+    // A replay with the window's own settings (the whole archive).
+    if (BacktestWindow* backtest = OpenBacktestWindow(shell, program)) {
+      backtest->Start();
+      WaitUntilIdle(shell, [backtest] { return !backtest->Running(); }, kBacktestLimitMs);
+    }
   }
 }
 
@@ -128,7 +137,8 @@ int RunScreenshot(GuiShell& shell, Program& program, const GuiOptions& options) 
   if (options.demo && !WaitForDemoDraws(shell, program, options.screenshot_draws))
     std::fprintf(stderr, "pkcalc: the demo's draws did not all arrive; picturing what there is\n");
   std::unique_ptr<ExtremesWorkshop> workshop;
-  if (program.ui().HasWindow(kMainWindow) && (program.ui().HasWindow(window) || window == kExtremesWindow))
+  const bool madeWhenOpened = window == kExtremesWindow || window == kBacktestWindowName;
+  if (program.ui().HasWindow(kMainWindow) && (program.ui().HasWindow(window) || madeWhenOpened))
     OpenForPicture(shell, program, window, workshop);
   const int result = SaveScreenshot(shell, options.screenshot_window, options.screenshot,
                                     [&program] { return program.workers.Running() == 0; });

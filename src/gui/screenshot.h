@@ -24,8 +24,8 @@ int SaveScreenshot(GuiShell& shell, const QString& window, const QString& file, 
 
 // The screenshot run of the program: with the demo (already started), first the day
 // fetch and the asked number of live draws; then the window is opened as the user opens
-// it (the extremes window also computes a few kinds) and
-// pictured once the jobs have ended.
+// it (the extremes window also computes a few kinds, the backtest window replays its
+// range) and pictured once the jobs have ended.
 int RunScreenshot(GuiShell& shell, Program& program, const GuiOptions& options);
 
 }  // namespace pk

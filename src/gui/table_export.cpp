@@ -32,16 +32,6 @@ QString CsvLine(const QStringList& fields) {
   return escaped.join(QChar(',')) + QStringLiteral("\r\n");
 }
 
-void SaveWithDialog(QTableView& view, Platform& platform) {
-  SaveDialogRequest request;
-  request.filter = "CSV 文件（.csv）|*.csv";
-  request.defaultExtension = ".csv";
-  const std::optional<std::string> path = platform.AskSavePath(request);
-  if (!path) return;
-  if (!SaveTableCsv(view, ToQString(*path)))
-    platform.ShowIconMessage("无法写入文件：" + *path, "另存为 CSV", MessageButtons::Ok, MessageIcon::Error);
-}
-
 }  // namespace
 
 QString TableCsv(const QTableView& view) {
@@ -80,12 +70,22 @@ bool SaveTableCsv(const QTableView& view, const QString& path) {
   return file.commit();
 }
 
+void SaveTableWithDialog(QTableView& view, Platform& platform) {
+  SaveDialogRequest request;
+  request.filter = "CSV 文件（.csv）|*.csv";
+  request.defaultExtension = ".csv";
+  const std::optional<std::string> path = platform.AskSavePath(request);
+  if (!path) return;
+  if (!SaveTableCsv(view, ToQString(*path)))
+    platform.ShowIconMessage("无法写入文件：" + *path, "另存为 CSV", MessageButtons::Ok, MessageIcon::Error);
+}
+
 void AddTableExportItems(QMenu& menu, QTableView& view, Platform& platform) {
   QTableView* table = &view;
   QObject::connect(menu.addAction(kCopyTableCaption), &QAction::triggered, table,
                    [table] { QGuiApplication::clipboard()->setText(TableCsv(*table)); });
   QObject::connect(menu.addAction(kSaveTableCaption), &QAction::triggered, table,
-                   [table, &platform] { SaveWithDialog(*table, platform); });
+                   [table, &platform] { SaveTableWithDialog(*table, platform); });
 }
 
 void EnableTableExport(WindowView& window, Platform& platform) {

@@ -24,6 +24,10 @@ QString TableCsv(const QTableView& view);
 // Writes the CSV with its byte-order mark; false when the file cannot be written.
 bool SaveTableCsv(const QTableView& view, const QString& path);
 
+// Asks the platform for a path and writes the CSV there; a file that cannot be written
+// is said in a message.
+void SaveTableWithDialog(QTableView& view, Platform& platform);
+
 // Adds the copy and save items for the view to a menu; the save dialog is the platform's.
 void AddTableExportItems(QMenu& menu, QTableView& view, Platform& platform);
 

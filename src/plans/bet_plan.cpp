@@ -18,29 +18,41 @@ double AsShown(double value) { return TextToNumber(NumberToText(value)); }
 
 }  // namespace
 
-BetPlan ComputeBetPlan(int numbers, int periods, std::string_view factorText, std::string_view stakeText) {
-  BetPlan plan;
+BetAmounts ReadBetAmounts(std::string_view factorText, std::string_view stakeText) {
+  BetAmounts amounts;
   if (factorText.empty()) {
-    plan.refusal = kFactorMissing;
-    return plan;
+    amounts.refusal = kFactorMissing;
+    return amounts;
   }
   if (stakeText.empty()) {
-    plan.refusal = kStakeMissing;
-    return plan;
+    amounts.refusal = kStakeMissing;
+    return amounts;
   }
   // Typed text that is no number would silently count as 0 and give a plan of nothing.
   const std::optional<double> factor = TypedNumber(factorText);
   if (!factor || *factor < 1) {
-    plan.refusal = kFactorExpected;
-    return plan;
+    amounts.refusal = kFactorExpected;
+    return amounts;
   }
   const std::optional<double> stake = TypedNumber(stakeText);
   if (!stake || *stake <= 0) {
-    plan.refusal = kStakeExpected;
+    amounts.refusal = kStakeExpected;
+    return amounts;
+  }
+  amounts.factor = *factor;
+  amounts.stake = *stake;
+  return amounts;
+}
+
+BetPlan ComputeBetPlan(int numbers, int periods, std::string_view factorText, std::string_view stakeText) {
+  BetPlan plan;
+  const BetAmounts amounts = ReadBetAmounts(factorText, stakeText);
+  if (!amounts.refusal.empty()) {
+    plan.refusal = amounts.refusal;
     return plan;
   }
-  const double base = Whole(*stake * numbers);
-  const double win = Whole(*stake * 10);
+  const double base = Whole(amounts.stake * numbers);
+  const double win = Whole(amounts.stake * 10);
   double multiplier = 1;
   int period = 1;
   do {
@@ -57,7 +69,7 @@ BetPlan ComputeBetPlan(int numbers, int periods, std::string_view factorText, st
     }
     plan.rows.push_back(row);
     ++period;
-    multiplier = Whole(multiplier * *factor);
+    multiplier = Whole(multiplier * amounts.factor);
   } while (period <= periods);
   return plan;
 }

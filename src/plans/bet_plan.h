@@ -19,14 +19,23 @@ struct BetPlanRow {
   double multiplier = 0, bet = 0, total = 0, profit = 0;
 };
 
+// The factor and stake as typed, read as the generator reads them: an empty factor or
+// stake, a factor that is no number of at least 1 and a stake that is no number above 0
+// are refused, with the message that says why.
+struct BetAmounts {
+  double factor = 0, stake = 0;
+  std::string refusal;  // empty when both were read
+};
+BetAmounts ReadBetAmounts(std::string_view factorText, std::string_view stakeText);
+
 struct BetPlan {
   std::vector<BetPlanRow> rows;
   std::string refusal;  // the message when the typed factor or stake is refused; no rows then
 };
 
-// The factor and stake as typed: an empty factor or stake, a factor that is no number of
-// at least 1 and a stake that is no number above 0 are refused. Amounts are cut to whole
-// numbers as the generator writes them; a hit pays 10 x stake x multiplier.
+// The factor and stake as typed are read by ReadBetAmounts; a refusal gives no rows.
+// Amounts are cut to whole numbers as the generator writes them; a hit pays 10 x stake x
+// multiplier.
 BetPlan ComputeBetPlan(int numbers, int periods, std::string_view factorText, std::string_view stakeText);
 
 }  // namespace pk

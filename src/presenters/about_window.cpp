@@ -1,8 +1,8 @@
 #include "presenters/about_window.h"
 
-#include "app/program.h"
+#include "presenters/desk.h"
 #include "widgets/ui_models.h"
-#include "app/version.h"
+#include "base/version.h"
 
 namespace pk {
 
@@ -24,15 +24,15 @@ UiWindow& CreateAboutWindow(UiRegistry& registry) {
   return window;
 }
 
-void SetUpAboutWindow(Program& program) {
-  UiWindow& window = CreateAboutWindow(program.ui());
+void SetUpAboutWindow(Desk& desk) {
+  UiWindow& window = CreateAboutWindow(desk.ui());
   WindowModel& model = window.Model();
   window.Get<ButtonModel>(kAboutCloseButton).OnClick([&model] { model.SetVisible(false); });
 }
 
-void ShowAboutWindow(Program& program) {
-  UiWindow& window = program.ui().Window(kAboutWindow);
-  window.Get<LabelModel>(kVersionLabel).SetText(kVersionPrefix + program.app.ProgramVersion);
+void ShowAboutWindow(Desk& desk) {
+  UiWindow& window = desk.ui().Window(kAboutWindow);
+  window.Get<LabelModel>(kVersionLabel).SetText(kVersionPrefix + desk.app.ProgramVersion);
   window.Model().Show(true);
 }
 

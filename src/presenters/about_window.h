@@ -4,7 +4,7 @@
 
 namespace pk {
 
-struct Program;
+struct Desk;
 class UiRegistry;
 class UiWindow;
 
@@ -15,10 +15,10 @@ inline constexpr const char* kAboutCloseButton = "按钮_确定";
 // The window, hidden, with its labels and close button.
 UiWindow& CreateAboutWindow(UiRegistry& registry);
 
-// Creates it, connects its close button and fills in the version (program.app).
-void SetUpAboutWindow(Program& program);
+// Creates it, connects its close button and fills in the version.
+void SetUpAboutWindow(Desk& desk);
 
 // Opens it as a modal dialog with the current version.
-void ShowAboutWindow(Program& program);
+void ShowAboutWindow(Desk& desk);
 
 }  // namespace pk

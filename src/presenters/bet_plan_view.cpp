@@ -1,6 +1,6 @@
 #include "presenters/bet_plan_view.h"
 
-#include "app/program.h"
+#include "presenters/desk.h"
 #include "base/numbers.h"
 #include "presenters/main_window_controls.h"
 #include "presenters/recommendation_view.h"
@@ -36,8 +36,8 @@ std::vector<std::string> BetPlanTexts(const BetPlanRow& row) {
           NumberToText(row.profit)};
 }
 
-void GenerateBetPlan(Program& program) {
-  UiWindow& main = program.ui().Window(kMainWindow);
+void GenerateBetPlan(Desk& desk) {
+  UiWindow& main = desk.ui().Window(kMainWindow);
   auto& list = main.Get<ReportListModel>(kBetPlanList);
   list.DeleteAll();
   // The window starts with items chosen and the lists offer no way back to none.
@@ -45,7 +45,7 @@ void GenerateBetPlan(Program& program) {
                                       main.Get<ComboModel>(kPeriodsChoice).SelectedValue().value_or(1),
                                       main.Get<EditModel>(kFactorBox).Text(), main.Get<EditModel>(kStakeBox).Text());
   if (!plan.refusal.empty()) {
-    program.platform.ShowMessage(plan.refusal, "", MessageButtons::Ok);
+    desk.platform.ShowMessage(plan.refusal, "", MessageButtons::Ok);
     return;
   }
   for (const BetPlanRow& row : plan.rows) list.SetItemTexts(list.InsertItem(), BetPlanTexts(row));
@@ -53,9 +53,9 @@ void GenerateBetPlan(Program& program) {
   main.Get<ButtonModel>(kCalculateRadio).Click();
 }
 
-void ConnectBetPlan(Program& program) {
-  UiWindow& main = program.ui().Window(kMainWindow);
-  main.Get<ButtonModel>(kGenerateButton).OnClick([&program] { GenerateBetPlan(program); });
+void ConnectBetPlan(Desk& desk) {
+  UiWindow& main = desk.ui().Window(kMainWindow);
+  main.Get<ButtonModel>(kGenerateButton).OnClick([&desk] { GenerateBetPlan(desk); });
   auto& box = main.Get<ReportListModel>(kRecommendationBox);
   main.Get<ButtonModel>(kRecommendRadio).OnClick([&box] { box.RaiseToTop(); });
   main.Get<ButtonModel>(kCalculateRadio).OnClick([&box] { box.LowerToBottom(); });

@@ -8,7 +8,7 @@
 
 namespace pk {
 
-struct Program;
+struct Desk;
 
 // The captions of "模式框", in column order.
 const std::vector<std::string>& BetPlanCaptions();
@@ -18,10 +18,10 @@ std::vector<std::string> BetPlanTexts(const BetPlanRow& row);
 
 // The click of "按钮_生成": the list is emptied, then filled from the computed plan, or
 // the refusal shown in a message box. A plan made is uncovered ("计算" chosen).
-void GenerateBetPlan(Program& program);
+void GenerateBetPlan(Desk& desk);
 
 // Registers the clicks of "按钮_生成" and of the radios "单选框_推荐" (the
 // recommendation box on top) and "单选框_计算" (the bet plan list uncovered).
-void ConnectBetPlan(Program& program);
+void ConnectBetPlan(Desk& desk);
 
 }  // namespace pk

@@ -6,7 +6,7 @@
 
 #include "widgets/platform.h"
 #include "companion_client/companion_library.h"
-#include "app/program.h"
+#include "presenters/desk.h"
 #include "presenters/main_window_controls.h"
 #include "widgets/ui_models.h"
 #include "base/gbk.h"
@@ -30,9 +30,6 @@ constexpr char kIdleUpdateText[] = "演算极限前，请先更新数据库！";
 constexpr char kIdleHint[] = "选择组合点击开始演算!在完成之前请勿中断演算!";
 constexpr char kAnimationBase[] = "正在演算极限值";
 
-ButtonModel& Button(UiWindow& window, const char* name) { return window.Get<ButtonModel>(name); }
-LabelModel& Label(UiWindow& window, const char* name) { return window.Get<LabelModel>(name); }
-TimerModel& Timer(UiWindow& window, const char* name) { return window.Get<TimerModel>(name); }
 
 // A percentage with at most two decimals and no trailing zeros ("37.52", "37.5", "100").
 std::string PercentText(double x) {
@@ -49,22 +46,22 @@ std::string PercentText(double x) {
 UiWindow& CreateExtremesWindow(UiRegistry& registry) {
   UiWindow& window = registry.AddWindow(kExtremesWindow, "演算极限");
   // The history update box.
-  window.Add<LabelModel>("透明标签_更新", kIdleUpdateText);
-  window.Add<ButtonModel>("按钮_演算极限更新", ControlKind::Button, "更新");
-  window.Add<ProgressBarModel>("进度条_更新数据");
-  window.Add<TimerModel>("时钟_更新数据库");
+  window.Add<LabelModel>(kExtremesUpdateLabel, kIdleUpdateText);
+  window.Add<ButtonModel>(kExtremesUpdateButton, ControlKind::Button, "更新");
+  window.Add<ProgressBarModel>(kExtremesUpdateBar);
+  window.Add<TimerModel>(kExtremesUpdateTimer);
   // The computation box.
   for (const ExtremesKind& kind : ExtremesKinds())
     window.Add<ButtonModel>(kind.checkBox, ControlKind::CheckBox, kind.caption);
-  window.Add<ButtonModel>("选择框_完成后关机", ControlKind::CheckBox, "完成后关机");
-  window.Add<ButtonModel>("按钮_开始演算", ControlKind::Button, "开始演算");
-  window.Add<LabelModel>("透明标签1", kIdleHint);
-  window.Add<LabelModel>("透明标签2", "等待开始");
-  window.Add<LabelModel>("透明标签3", "");
-  window.Add<ProgressBarModel>("进度条2");
-  window.Add<TimerModel>("时钟1");
-  window.Add<TimerModel>("时钟_进度");
-  window.Add<ReportListModel>("超级列表框1", std::vector<ListColumn>{{"号码组合", 80, Align::Left},
+  window.Add<ButtonModel>(kExtremesShutDownChoice, ControlKind::CheckBox, "完成后关机");
+  window.Add<ButtonModel>(kExtremesStartButton, ControlKind::Button, "开始演算");
+  window.Add<LabelModel>(kExtremesHintLabel, kIdleHint);
+  window.Add<LabelModel>(kExtremesStatusLabel, "等待开始");
+  window.Add<LabelModel>(kExtremesPercentLabel, "");
+  window.Add<ProgressBarModel>(kExtremesProgressBar);
+  window.Add<TimerModel>(kExtremesAnimationTimer);
+  window.Add<TimerModel>(kExtremesProgressTimer);
+  window.Add<ReportListModel>(kExtremesResultList, std::vector<ListColumn>{{"号码组合", 80, Align::Left},
                                                                    {"原极限", 48, Align::Left},
                                                                    {"现极限", 48, Align::Left},
                                                                    {"已更新", 48, Align::Left},
@@ -76,23 +73,41 @@ UiWindow& CreateExtremesWindow(UiRegistry& registry) {
   return window;
 }
 
-std::unique_ptr<ExtremesWorkshop> SetUpExtremesWindow(Program& program) {
-  auto workshop = std::make_unique<ExtremesWorkshop>(program);
-  program.ui().Window(kMainWindow).OnMenu("演算极限", [&program] { program.extremesWorkshop().Open(); });
+ExtremesControls ExtremesControls::Of(UiWindow& window) {
+  return {window.Get<ButtonModel>(kExtremesStartButton),
+          window.Get<ButtonModel>(kExtremesUpdateButton),
+          window.Get<ButtonModel>(kExtremesShutDownChoice),
+          window.Get<LabelModel>(kExtremesHintLabel),
+          window.Get<LabelModel>(kExtremesStatusLabel),
+          window.Get<LabelModel>(kExtremesPercentLabel),
+          window.Get<LabelModel>(kExtremesUpdateLabel),
+          window.Get<TimerModel>(kExtremesAnimationTimer),
+          window.Get<TimerModel>(kExtremesProgressTimer),
+          window.Get<TimerModel>(kExtremesUpdateTimer),
+          window.Get<ProgressBarModel>(kExtremesProgressBar),
+          window.Get<ProgressBarModel>(kExtremesUpdateBar),
+          window.Get<ReportListModel>(kExtremesResultList)};
+}
+
+std::unique_ptr<ExtremesWorkshop> SetUpExtremesWindow(Desk& desk) {
+  auto workshop = std::make_unique<ExtremesWorkshop>(desk);
+  ExtremesWorkshop* const opened = workshop.get();
+  desk.ui().Window(kMainWindow).OnMenu("演算极限", [opened] { opened->Open(); });
   return workshop;
 }
 
-ExtremesWorkshop::ExtremesWorkshop(Program& program)
-    : program_(program),
-      window_(program.ui().HasWindow(kExtremesWindow) ? program.ui().Window(kExtremesWindow)
-                                                       : CreateExtremesWindow(program.ui())) {
-  jobs_.SetErrorSink(LogErrorsTo(JobErrorLogPath(program.home)));
-  Button(window_, "按钮_开始演算").OnClick([this] { StartComputation(); });
-  Button(window_, "按钮_演算极限更新").OnClick([this] { StartHistoryUpdate(); });
+ExtremesWorkshop::ExtremesWorkshop(Desk& desk)
+    : desk_(desk),
+      window_(desk.ui().HasWindow(kExtremesWindow) ? desk.ui().Window(kExtremesWindow)
+                                                       : CreateExtremesWindow(desk.ui())),
+      controls_(ExtremesControls::Of(window_)) {
+  jobs_.SetErrorSink(LogErrorsTo(JobErrorLogPath(desk.home)));
+  controls_.start.OnClick([this] { StartComputation(); });
+  controls_.update.OnClick([this] { StartHistoryUpdate(); });
   window_.OnMenu("手动更新", [this] { ManualUpdate(); });
-  Timer(window_, "时钟1").OnTick([this] { TickAnimation(); });
-  Timer(window_, "时钟_进度").OnTick([this] { TickProgress(); });
-  Timer(window_, "时钟_更新数据库").OnTick([this] { TickUpdateProgress(); });
+  controls_.animation.OnTick([this] { TickAnimation(); });
+  controls_.progress.OnTick([this] { TickProgress(); });
+  controls_.updateProgress.OnTick([this] { TickUpdateProgress(); });
   window_.Model().OnCloseRequest([this] { return CloseRequested(); });
 }
 
@@ -100,23 +115,23 @@ ExtremesWorkshop::~ExtremesWorkshop() {
   StopJobs();
   WaitForJobs();
   // The handlers point at this object.
-  Button(window_, "按钮_开始演算").OnClick({});
-  Button(window_, "按钮_演算极限更新").OnClick({});
+  controls_.start.OnClick({});
+  controls_.update.OnClick({});
   window_.OnMenu("手动更新", {});
-  Timer(window_, "时钟1").OnTick({});
-  Timer(window_, "时钟_进度").OnTick({});
-  Timer(window_, "时钟_更新数据库").OnTick({});
+  controls_.animation.OnTick({});
+  controls_.progress.OnTick({});
+  controls_.updateProgress.OnTick({});
   window_.Model().OnCloseRequest({});
 }
 
 bool ExtremesWorkshop::Open() {
-  if (program_.app.AutoMode.load() != 0) {
-    program_.platform.ShowMessage("请先停止自动！", "提示", MessageButtons::Ok);
+  if (desk_.app.AutoMode.load() != 0) {
+    desk_.platform.ShowMessage("请先停止自动！", "提示", MessageButtons::Ok);
     return false;
   }
-  EnsureStagingFile(program_.home);
-  if (!staging_) staging_ = DrawStore::OpenStaging(program_.home, &program_.statements());
-  if (!extremes_) extremes_ = DrawStore::OpenExtremes(program_.home, &program_.statements());
+  EnsureStagingFile(desk_.home);
+  if (!staging_) staging_ = DrawStore::OpenStaging(desk_.home, &desk_.statements());
+  if (!extremes_) extremes_ = DrawStore::OpenExtremes(desk_.home, &desk_.statements());
   window_.Model().Show(true);
   return true;
 }
@@ -124,17 +139,17 @@ bool ExtremesWorkshop::Open() {
 void ExtremesWorkshop::StartComputation() {
   std::vector<std::string> tables;
   for (const ExtremesKind& kind : ExtremesKinds())
-    if (Button(window_, kind.checkBox).Checked()) tables.insert(tables.end(), kind.tables.begin(), kind.tables.end());
+    if (window_.Get<ButtonModel>(kind.checkBox).Checked()) tables.insert(tables.end(), kind.tables.begin(), kind.tables.end());
   if (tables.empty()) {
-    program_.platform.ShowMessage("请选选择组合！", "", MessageButtons::Ok);
+    desk_.platform.ShowMessage("请选选择组合！", "", MessageButtons::Ok);
     return;
   }
   if (!staging_ || !extremes_) return;  // the window was never opened
-  ButtonModel& start = Button(window_, "按钮_开始演算");
+  ButtonModel& start = controls_.start;
   start.SetCaption("演算中..");
   start.SetEnabled(false);
-  Label(window_, "透明标签1").SetText(kAnimationBase);
-  Timer(window_, "时钟1").SetPeriod(600);
+  controls_.hint.SetText(kAnimationBase);
+  controls_.animation.SetPeriod(600);
   // The jobs start at once and wait for DrawLock on their own threads, behind a running
   // history update or the main window's work.
   const uint64_t run = ++state_.computationRun;
@@ -156,7 +171,7 @@ void ExtremesWorkshop::StartComputation() {
 
 void ExtremesWorkshop::StartHistoryUpdate() {
   if (!staging_) return;  // the window was never opened
-  Label(window_, "透明标签_更新").SetText("正在获取数据...");
+  controls_.updateStatus.SetText("正在获取数据...");
   // The job reads the last stored period itself once it holds DrawLock, after any update or
   // trim before it.
   const uint64_t run = ++state_.updateRun;
@@ -169,26 +184,25 @@ namespace {
 constexpr char kStagingNotWritten[] = "开奖数据无法写入数据库，请稍后重新更新！";
 
 // The update's labels and timer back to where they stand when no update runs.
-void EndUpdateLabels(UiWindow& window, const std::string& updateText) {
-  Timer(window, "时钟_更新数据库").SetPeriod(0);
-  Label(window, "透明标签_更新").SetText(updateText);
-  window.Get<ProgressBarModel>("进度条_更新数据").SetValue(0);
+void EndUpdateLabels(ExtremesControls& controls, const std::string& updateText) {
+  controls.updateProgress.SetPeriod(0);
+  controls.updateStatus.SetText(updateText);
+  controls.updateBar.SetValue(0);
 }
 
 // A table that could not be read: the staging table stays whole for the next computation.
 constexpr char kExtremesUnread[] = "极限数据库无法读取，开奖数据已保留，请稍后重新演算！";
 
 // The computation's controls in their idle state, with `status` in 透明标签2.
-void ShowComputationIdle(UiWindow& window, const std::string& status) {
-  ButtonModel& start = Button(window, "按钮_开始演算");
-  start.SetEnabled(true);
-  start.SetCaption("开始演算");
-  Timer(window, "时钟1").SetPeriod(0);
-  Timer(window, "时钟_进度").SetPeriod(0);
-  Label(window, "透明标签1").SetText(kIdleHint);
-  Label(window, "透明标签2").SetText(status);
-  Label(window, "透明标签3").SetText("");
-  window.Get<ProgressBarModel>("进度条2").SetValue(0);
+void ShowComputationIdle(ExtremesControls& controls, const std::string& status) {
+  controls.start.SetEnabled(true);
+  controls.start.SetCaption("开始演算");
+  controls.animation.SetPeriod(0);
+  controls.progress.SetPeriod(0);
+  controls.hint.SetText(kIdleHint);
+  controls.status.SetText(status);
+  controls.percent.SetText("");
+  controls.progressBar.SetValue(0);
 }
 
 }  // namespace
@@ -196,98 +210,98 @@ void ShowComputationIdle(UiWindow& window, const std::string& status) {
 void ExtremesWorkshop::RunComputationJob(int jobId, uint64_t run, const std::string& table, std::stop_token stop) {
   // A stopped job may have touched the timers or labels after the window set them idle.
   auto stopped = [&] {
-    if (state_.computationRun == run) ShowComputationIdle(window_, "等待开始");
+    if (state_.computationRun == run) ShowComputationIdle(controls_, "等待开始");
   };
-  StoppableDrawLock lock(program_.drawLock, stop);
+  StoppableDrawLock lock(desk_.drawLock, stop);
   if (!lock.Held()) return stopped();
-  LabelModel& status = Label(window_, "透明标签2");
+  LabelModel& status = controls_.status;
   const ExtremesJobProgress progress{[this, &status] {
-                                       Timer(window_, "时钟_进度").SetPeriod(300);
+                                       controls_.progress.SetPeriod(300);
                                        status.SetText("正在读取数据");
                                      },
                                      [&status](const std::string& text) { status.SetText(text); }};
   const ExtremesJobResult result = RunExtremesJob({*staging_, *extremes_}, state_, jobId, table, progress, stop);
-  ReportListModel& list = window_.Get<ReportListModel>("超级列表框1");
+  ReportListModel& list = controls_.results;
   for (const std::vector<std::string>& row : result.resultRows) list.SetItemTexts(list.InsertItem(), row);
   if (result.stopped) return stopped();
-  if (result.foundNoDraws) program_.platform.ShowMessage("没有可演算的开奖数据！", "", MessageButtons::Ok);
+  if (result.foundNoDraws) desk_.platform.ShowMessage("没有可演算的开奖数据！", "", MessageButtons::Ok);
   if (result.last) FinishComputationJobs();
 }
 
 void ExtremesWorkshop::FinishComputationJobs() {
-  ShowComputationIdle(window_, "演算结束！");
+  ShowComputationIdle(controls_, "演算结束！");
   switch (FinishComputation(*staging_, state_)) {
     case FinishStep::NothingComputed:
       return;
     case FinishStep::TableUnread:
-      program_.platform.ShowMessage(kExtremesUnread, "", MessageButtons::Ok);
+      desk_.platform.ShowMessage(kExtremesUnread, "", MessageButtons::Ok);
       return;
     case FinishStep::Done:
       break;
   }
-  if (Button(window_, "选择框_完成后关机").Checked()) {
-    program_.platform.ShutDownComputer();
-    program_.platform.EndProgram();
+  if (controls_.shutDownAfter.Checked()) {
+    desk_.platform.ShutDownComputer();
+    desk_.platform.EndProgram();
     return;
   }
-  program_.platform.ShowMessage("演算结束，请查看记录框中是否有未更新的极限请右击手动更新！", "", MessageButtons::Ok);
-  RecordLastUpdate(program_.app.Clock, program_.sources.webTime, [this] { return program_.platform.ComputerClock(); },
-                   SettingsFilePath(program_.home));
+  desk_.platform.ShowMessage("演算结束，请查看记录框中是否有未更新的极限请右击手动更新！", "", MessageButtons::Ok);
+  RecordLastUpdate(desk_.app.Clock, desk_.sources.webTime, [this] { return desk_.platform.ComputerClock(); },
+                   SettingsFilePath(desk_.home));
 }
 
 void ExtremesWorkshop::RunHistoryUpdate(uint64_t run, std::stop_token stop) {
   using End = HistoryUpdateResult::End;
-  StoppableDrawLock lock(program_.drawLock, stop);
+  StoppableDrawLock lock(desk_.drawLock, stop);
   if (!lock.Held()) {
-    if (state_.updateRun == run) EndUpdateLabels(window_, kIdleUpdateText);
+    if (state_.updateRun == run) EndUpdateLabels(controls_, kIdleUpdateText);
     return;
   }
-  TimerModel& progress = Timer(window_, "时钟_更新数据库");
+  TimerModel& progress = controls_.updateProgress;
   const HistoryUpdateSources sources{
-      [this](const std::string& day) { return program_.companion().GetOldDate(day); },
-      [this] { return program_.app.Clock.ServerTime().value_or(program_.platform.ComputerClock()); },
+      [this](const std::string& day) { return desk_.companion().GetOldDate(day); },
+      [this] { return desk_.app.Clock.ServerTime().value_or(desk_.platform.ComputerClock()); },
       [&progress] {
         if (!progress.Running()) progress.SetPeriod(1);
       },
       [this](const std::vector<std::string>& words, const std::string& day) {
-        ArchiveDrawWords(program_.archive.get(), words, day);
+        ArchiveDrawWords(desk_.archive.get(), words, day);
       }};
   const HistoryUpdateResult result = UpdateStagingHistory(staging_.get(), state_, sources, stop);
   switch (result.end) {
     case End::Stopped:
       // A stopped job puts the labels back to idle unless a later update has started.
-      if (state_.updateRun == run) EndUpdateLabels(window_, kIdleUpdateText);
+      if (state_.updateRun == run) EndUpdateLabels(controls_, kIdleUpdateText);
       return;
     case End::StagingUnreadable:
     case End::NotStored:
-      EndUpdateLabels(window_, kIdleUpdateText);
-      program_.platform.ShowMessage(kStagingNotWritten, "", MessageButtons::Ok);
+      EndUpdateLabels(controls_, kIdleUpdateText);
+      desk_.platform.ShowMessage(kStagingNotWritten, "", MessageButtons::Ok);
       return;
     case End::NoDraws:
-      EndUpdateLabels(window_, kIdleUpdateText);
-      program_.platform.ShowMessage("未找到开奖数据，请稍后再试！", "", MessageButtons::Ok);
+      EndUpdateLabels(controls_, kIdleUpdateText);
+      desk_.platform.ShowMessage("未找到开奖数据，请稍后再试！", "", MessageButtons::Ok);
       return;
     case End::Done:
       break;
   }
-  EndUpdateLabels(window_, "已获取完毕！");
+  EndUpdateLabels(controls_, "已获取完毕！");
   // A computation started meanwhile waits for the lock behind this update: its button,
   // animation and hint stay as they are until it has finished.
-  if (Button(window_, "按钮_开始演算").Caption() == "开始演算") {
-    Button(window_, "按钮_开始演算").SetEnabled(true);
-    Timer(window_, "时钟1").SetPeriod(0);
-    Label(window_, "透明标签1").SetText("获取完毕，请演算极限！");
+  if (controls_.start.Caption() == "开始演算") {
+    controls_.start.SetEnabled(true);
+    controls_.animation.SetPeriod(0);
+    controls_.hint.SetText("获取完毕，请演算极限！");
   }
   if (!result.refusedPeriods.empty()) {
     std::string periods;
     for (const std::string& period : result.refusedPeriods) periods += (periods.empty() ? "" : "、") + period;
-    program_.platform.ShowMessage("以下期号的开奖数据含无效号码，已跳过：" + periods, "", MessageButtons::Ok);
+    desk_.platform.ShowMessage("以下期号的开奖数据含无效号码，已跳过：" + periods, "", MessageButtons::Ok);
   }
 }
 
 void ExtremesWorkshop::ManualUpdate() {
   if (!extremes_) return;
-  ReportListModel& list = window_.Get<ReportListModel>("超级列表框1");
+  ReportListModel& list = controls_.results;
   const int row = list.SelectedItem();
   if (row < 0 || row >= list.ItemCount()) return;
   const std::string table = list.ItemText(row, 5);
@@ -297,13 +311,13 @@ void ExtremesWorkshop::ManualUpdate() {
 }
 
 bool ExtremesWorkshop::CloseRequested() {
-  if (Button(window_, "按钮_开始演算").Caption() != "开始演算") {
-    if (program_.platform.ShowMessage("软件正在演算数据，确定要强制退出吗？", "", MessageButtons::YesNo) !=
+  if (controls_.start.Caption() != "开始演算") {
+    if (desk_.platform.ShowMessage("软件正在演算数据，确定要强制退出吗？", "", MessageButtons::YesNo) !=
         MessageAnswer::Yes)
       return false;
     StopJobs();
     // The window opens idle again; the stopped jobs write nothing more.
-    ShowComputationIdle(window_, "等待开始");
+    ShowComputationIdle(controls_, "等待开始");
   }
   window_.Model().SetVisible(false);
   return true;
@@ -314,7 +328,7 @@ void ExtremesWorkshop::StopJobs() { jobs_.RequestStop(); }
 void ExtremesWorkshop::WaitForJobs() { jobs_.WaitIdle(); }
 
 void ExtremesWorkshop::TickAnimation() {
-  LabelModel& label = Label(window_, "透明标签1");
+  LabelModel& label = controls_.hint;
   std::string text = label.Text() + ".";
   if (GbkLength(text) > 20) text = kAnimationBase;
   label.SetText(text);
@@ -326,20 +340,20 @@ void ExtremesWorkshop::TickProgress() {
   // An empty total reads as no progress rather than a division by zero.
   const double q = total > 0 ? std::round(counter / total * 10000) / 10000 : 0;
   const double x = q * 100;
-  window_.Get<ProgressBarModel>("进度条2").SetValue(static_cast<int>(x + 1e-9));
-  Label(window_, "透明标签3").SetText(PercentText(x) + "%");
+  controls_.progressBar.SetValue(static_cast<int>(x + 1e-9));
+  controls_.percent.SetText(PercentText(x) + "%");
 }
 
 void ExtremesWorkshop::TickUpdateProgress() {
   const int64_t total = state_.updateTotal.load();
   const int64_t position = total > 0 ? state_.updateCount.load() * 100 / total : 0;
   if (position == 100) {
-    Timer(window_, "时钟_更新数据库").SetPeriod(0);
-    Label(window_, "透明标签_更新").SetText("已获取完毕！");
-    window_.Get<ProgressBarModel>("进度条_更新数据").SetValue(0);
+    controls_.updateProgress.SetPeriod(0);
+    controls_.updateStatus.SetText("已获取完毕！");
+    controls_.updateBar.SetValue(0);
     return;
   }
-  window_.Get<ProgressBarModel>("进度条_更新数据").SetValue(static_cast<int>(position));
+  controls_.updateBar.SetValue(static_cast<int>(position));
 }
 
 }  // namespace pk

@@ -4,7 +4,7 @@
 
 #include "acquire/online_bulletin.h"
 #include "widgets/platform.h"
-#include "app/program.h"
+#include "presenters/desk.h"
 #include "presenters/main_window_controls.h"
 #include "widgets/ui_models.h"
 #include "base/page_fetcher.h"
@@ -14,7 +14,7 @@ namespace pk {
 
 namespace {
 
-UiWindow& Help(Program& program) { return program.ui().Window(kHelpWindow); }
+UiWindow& Help(Desk& desk) { return desk.ui().Window(kHelpWindow); }
 
 // Title and body of a topic; a topic without "|" has an empty body.
 std::vector<std::string> TopicParts(const std::string& topic) {
@@ -40,15 +40,15 @@ UiWindow& CreateHelpWindow(UiRegistry& registry) {
   return window;
 }
 
-void SetUpHelpWindow(Program& program) {
-  UiWindow& window = CreateHelpWindow(program.ui());
-  window.Get<TreeModel>(kHelpTree).OnSelect([&program](int item) { SelectHelpTopic(program, item); });
-  window.OnMenu(kHelpRefreshItem, [&program] { RefreshHelp(program); });
-  program.ui().Window(kMainWindow).OnMenu("使用帮助", [&program] { ShowHelpWindow(program); });
+void SetUpHelpWindow(Desk& desk) {
+  UiWindow& window = CreateHelpWindow(desk.ui());
+  window.Get<TreeModel>(kHelpTree).OnSelect([&desk](int item) { SelectHelpTopic(desk, item); });
+  window.OnMenu(kHelpRefreshItem, [&desk] { RefreshHelp(desk); });
+  desk.ui().Window(kMainWindow).OnMenu("使用帮助", [&desk] { ShowHelpWindow(desk); });
 }
 
-void ShowHelpWindow(Program& program) {
-  UiWindow& window = Help(program);
+void ShowHelpWindow(Desk& desk) {
+  UiWindow& window = Help(desk);
   if (window.Model().Visible()) {
     window.Model().BringToFront();
     return;
@@ -56,39 +56,39 @@ void ShowHelpWindow(Program& program) {
   window.Get<TreeModel>(kHelpTree).Clear();
   window.Get<RichEditModel>(kHelpText).SetText(kHelpStartText);
   window.Get<TooltipModel>(kHelpHint).SetHint(kHelpTree, "");
-  FillHelpTopics(program);
+  FillHelpTopics(desk);
   window.Model().Show(false);
 }
 
-void FillHelpTopics(Program& program) {
-  TreeModel& tree = Help(program).Get<TreeModel>(kHelpTree);
-  for (const std::string& topic : HelpTopics(program.app)) tree.AddItem(TopicParts(topic)[0]);
+void FillHelpTopics(Desk& desk) {
+  TreeModel& tree = Help(desk).Get<TreeModel>(kHelpTree);
+  for (const std::string& topic : HelpTopics(desk.app)) tree.AddItem(TopicParts(topic)[0]);
 }
 
-void SelectHelpTopic(Program& program, int item) {
-  UiWindow& window = Help(program);
+void SelectHelpTopic(Desk& desk, int item) {
+  UiWindow& window = Help(desk);
   TreeModel& tree = window.Get<TreeModel>(kHelpTree);
   window.Get<TooltipModel>(kHelpHint).SetHint(kHelpTree, tree.ItemText(item));
-  const std::vector<std::string> topics = HelpTopics(program.app);
+  const std::vector<std::string> topics = HelpTopics(desk.app);
   const std::string body = item >= 0 && item < static_cast<int>(topics.size()) ? TopicParts(topics[item])[1] : "";
   window.Get<RichEditModel>(kHelpText).SetText(body);
 }
 
-void ClickHelpText(Program& program) {
-  UiWindow& window = Help(program);
+void ClickHelpText(Desk& desk) {
+  UiWindow& window = Help(desk);
   const TreeModel& tree = window.Get<TreeModel>(kHelpTree);
   if (tree.ItemText(tree.SelectedItem()) == "视频教程")
-    program.platform.OpenWebAddress(window.Get<RichEditModel>(kHelpText).Text());
+    desk.platform.OpenWebAddress(window.Get<RichEditModel>(kHelpText).Text());
 }
 
-bool HelpRefreshOffered(Program& program) { return Help(program).Get<TreeModel>(kHelpTree).Items().empty(); }
+bool HelpRefreshOffered(Desk& desk) { return Help(desk).Get<TreeModel>(kHelpTree).Items().empty(); }
 
-void RefreshHelp(Program& program) {
-  if (!HelpRefreshOffered(program)) return;  // the item is hidden while topics are shown
-  const std::string page = PlainHttpRead(program.sources.onlineBulletin);
+void RefreshHelp(Desk& desk) {
+  if (!HelpRefreshOffered(desk)) return;  // the item is hidden while topics are shown
+  const std::string page = PlainHttpRead(desk.sources.onlineBulletin);
   if (page.empty()) return;  // an unreadable page keeps what was read before
-  ApplyBulletinTexts(program.app, ReadBulletinTexts(page), true);
-  FillHelpTopics(program);
+  ApplyBulletinTexts(desk.app, ReadBulletinTexts(page), true);
+  FillHelpTopics(desk);
 }
 
 }  // namespace pk

@@ -7,7 +7,7 @@
 
 namespace pk {
 
-struct Program;
+struct Desk;
 
 inline constexpr const char* kHelpWindow = "HelpWindow";
 inline constexpr const char* kHelpTree = "树型框1";
@@ -22,24 +22,24 @@ UiWindow& CreateHelpWindow(UiRegistry& registry);
 
 // Creates the window and connects it: "使用帮助" of the main window shows it (as a newly
 // loaded window when it was closed), the tree selection shows a topic, "刷新" reloads.
-void SetUpHelpWindow(Program& program);
+void SetUpHelpWindow(Desk& desk);
 
 // Shows the help window; a window that is not shown starts afresh with the topics read.
-void ShowHelpWindow(Program& program);
+void ShowHelpWindow(Desk& desk);
 
 // The topics of the application state into the tree (nothing when there are none).
-void FillHelpTopics(Program& program);
+void FillHelpTopics(Desk& desk);
 
 // The tree selected item `item`: its text becomes the tree's hint, its body the text.
-void SelectHelpTopic(Program& program, int item);
+void SelectHelpTopic(Desk& desk, int item);
 
 // A left click on the text box: the topic "视频教程" holds a web address to open.
-void ClickHelpText(Program& program);
+void ClickHelpText(Desk& desk);
 
 // Whether the context menu offers "刷新": only while no topic is shown.
-bool HelpRefreshOffered(Program& program);
+bool HelpRefreshOffered(Desk& desk);
 
 // "刷新": reads the bulletin page again (all five entries) and fills the tree.
-void RefreshHelp(Program& program);
+void RefreshHelp(Desk& desk);
 
 }  // namespace pk

@@ -5,12 +5,13 @@
 #include "presenters/help_window.h"
 #include "presenters/about_window.h"
 #include "widgets/platform.h"
-#include "app/program.h"
+#include "presenters/desk.h"
 #include "presenters/main_window_controls.h"
 #include "widgets/ui_models.h"
 #include "presenters/settings_window.h"
 #include "presenters/log_window.h"
 #include "presenters/extremes_window.h"
+#include "presenters/backtest_window.h"
 
 namespace pk {
 
@@ -37,21 +38,21 @@ constexpr int kUnlockWidth = 236, kUnlockHeight = 70;
 constexpr int kUnlockHiddenTop = 75;  // below the unlock dialog's visible area
 constexpr int kUnlockButtonLeft = 168, kUnlockButtonTop = 11;
 
-UiWindow& LockDialog(Program& program) { return program.ui().Window(kLockWindow); }
-EditModel& Edit(Program& program, const char* name) { return LockDialog(program).Get<EditModel>(name); }
-bool Locked(const Program& program) { return program.app.Locked != 0; }
+UiWindow& LockDialog(Desk& desk) { return desk.ui().Window(kLockWindow); }
+EditModel& Edit(Desk& desk, const char* name) { return LockDialog(desk).Get<EditModel>(name); }
+bool Locked(const Desk& desk) { return desk.app.Locked != 0; }
 
-void Tell(Program& program, const char* text, MessageIcon icon) {
-  program.platform.ShowIconMessage(text, "", MessageButtons::Ok, icon);
+void Tell(Desk& desk, const char* text, MessageIcon icon) {
+  desk.platform.ShowIconMessage(text, "", MessageButtons::Ok, icon);
 }
 
 // The layout for choosing a password (none set yet) or for unlocking (one set).
-void ApplyLayout(Program& program) {
-  UiWindow& window = LockDialog(program);
+void ApplyLayout(Desk& desk) {
+  UiWindow& window = LockDialog(desk);
   WindowModel& model = window.Model();
   for (const FormPlace& place : kChooseLayout) window.Find(place.control).SetGeometry(place.geometry);
   ButtonModel& confirm = window.Get<ButtonModel>(kLockConfirmButton);
-  if (program.app.LockPassword.empty()) {
+  if (desk.app.LockPassword.empty()) {
     model.SetCaption(kLockCaption);
     model.SetWidth(kChooseWidth);
     model.SetHeight(kChooseHeight);
@@ -71,26 +72,27 @@ void ApplyLayout(Program& program) {
 
 // Loads the dialog afresh: empty fields, the layout for the lock state, the focus in the
 // password field, shown modal.
-void OpenDialog(Program& program) {
-  Edit(program, kLockPasswordEdit).SetText("");
-  Edit(program, kLockConfirmEdit).SetText("");
-  ApplyLayout(program);
-  Edit(program, kLockPasswordEdit).RequestFocus();
-  LockDialog(program).Model().Show(true);
+void OpenDialog(Desk& desk) {
+  Edit(desk, kLockPasswordEdit).SetText("");
+  Edit(desk, kLockConfirmEdit).SetText("");
+  ApplyLayout(desk);
+  Edit(desk, kLockPasswordEdit).RequestFocus();
+  LockDialog(desk).Model().Show(true);
 }
 
 // Without a system tray the unlock dialog is the only way back to a locked program: it
 // stays on screen for as long as the program is locked.
-bool DialogMustStay(Program& program) { return Locked(program) && !program.platform.HasSystemTray(); }
+bool DialogMustStay(Desk& desk) { return Locked(desk) && !desk.platform.HasSystemTray(); }
 
-void CloseDialog(Program& program) {
-  if (DialogMustStay(program)) return;
-  LockDialog(program).Model().SetVisible(false);
+void CloseDialog(Desk& desk) {
+  if (DialogMustStay(desk)) return;
+  LockDialog(desk).Model().SetVisible(false);
 }
 
-void HideOtherWindows(Program& program) {
-  UiRegistry& ui = program.ui();
-  for (const char* name : {kLogWindow, kSettingsWindow, kExtremesWindow, kAboutWindow, kHelpWindow}) {
+void HideOtherWindows(Desk& desk) {
+  UiRegistry& ui = desk.ui();
+  for (const char* name :
+       {kLogWindow, kSettingsWindow, kExtremesWindow, kAboutWindow, kHelpWindow, kBacktestWindowName}) {
     if (!ui.HasWindow(name)) continue;
     WindowModel& window = ui.Window(name).Model();
     if (!window.Visible()) continue;
@@ -101,65 +103,65 @@ void HideOtherWindows(Program& program) {
   }
 }
 
-void Unlock(Program& program) {
-  WindowModel& main = program.ui().Window(kMainWindow).Model();
+void Unlock(Desk& desk) {
+  WindowModel& main = desk.ui().Window(kMainWindow).Model();
   main.Show();
-  program.app.Locked = 0;
-  CloseDialog(program);
+  desk.app.Locked = 0;
+  CloseDialog(desk);
 }
 
-void EnterInPassword(Program& program) {
-  if (Locked(program)) {
-    ConfirmLock(program);
+void EnterInPassword(Desk& desk) {
+  if (Locked(desk)) {
+    ConfirmLock(desk);
   } else {
-    Edit(program, kLockConfirmEdit).RequestFocus();
+    Edit(desk, kLockConfirmEdit).RequestFocus();
   }
 }
 
 }  // namespace
 
-void LockNow(Program& program) {
-  program.ui().Window(kMainWindow).Model().SetVisible(false);
-  HideOtherWindows(program);
-  program.app.Locked = 1;
-  if (!program.platform.HasSystemTray()) OpenDialog(program);
+void LockNow(Desk& desk) {
+  desk.ui().Window(kMainWindow).Model().SetVisible(false);
+  HideOtherWindows(desk);
+  desk.app.Locked = 1;
+  if (!desk.platform.HasSystemTray()) OpenDialog(desk);
 }
 
-void ChooseLock(Program& program) {
-  if (!program.app.LockPassword.empty() && !Locked(program)) {
-    LockNow(program);
+void ChooseLock(Desk& desk) {
+  if (!desk.app.LockPassword.empty() && !Locked(desk)) {
+    LockNow(desk);
   } else {
-    OpenDialog(program);
+    OpenDialog(desk);
   }
 }
 
-void ConfirmLock(Program& program) {
-  const std::string password = Edit(program, kLockPasswordEdit).Text();
-  if (Locked(program)) {
-    if (password != program.app.LockPassword) {
-      Tell(program, kWrongPasswordText, MessageIcon::Warning);
+void ConfirmLock(Desk& desk) {
+  const std::string password = Edit(desk, kLockPasswordEdit).Text();
+  if (Locked(desk)) {
+    if (password != desk.app.LockPassword) {
+      Tell(desk, kWrongPasswordText, MessageIcon::Warning);
       return;
     }
-    Unlock(program);
+    Unlock(desk);
     return;
   }
 
-  const std::string confirmation = Edit(program, kLockConfirmEdit).Text();
+  const std::string confirmation = Edit(desk, kLockConfirmEdit).Text();
   if (password.empty() || confirmation.empty()) {
-    Tell(program, kEmptyPasswordText, MessageIcon::Error);
+    Tell(desk, kEmptyPasswordText, MessageIcon::Error);
     return;
   }
   if (password != confirmation) {
-    Tell(program, kDifferentPasswordsText, MessageIcon::Warning);
+    Tell(desk, kDifferentPasswordsText, MessageIcon::Warning);
     return;
   }
-  program.app.LockPassword = password;
-  LockDialog(program).Model().SetVisible(false);
-  LockNow(program);
+  desk.app.LockPassword = password;
+  LockDialog(desk).Model().SetVisible(false);
+  LockNow(desk);
 }
 
-void SetUpLockWindow(Program& program) {
-  UiWindow& window = program.ui().AddWindow(kLockWindow, kLockCaption);
+void SetUpLockWindow(Desk& desk) {
+  UiWindow& window = desk.ui().AddWindow(kLockWindow, kLockCaption);
   window.Add<LabelModel>(kPasswordLabel, "密码：", kPlacement);
   EditModel& password = window.Add<EditModel>(kLockPasswordEdit, "", kPlacement);
   window.Add<LabelModel>(kLockConfirmLabel, "确认：", kPlacement);
@@ -168,18 +170,18 @@ void SetUpLockWindow(Program& program) {
   ButtonModel& cancel = window.Add<ButtonModel>(kLockCancelButton, ControlKind::Button, "取消", kPlacement);
   password.SetMasked(true);
   confirmation.SetMasked(true);
-  ApplyLayout(program);
+  ApplyLayout(desk);
 
-  confirm.OnClick([&program] { ConfirmLock(program); });
-  cancel.OnClick([&program] { CloseDialog(program); });
-  password.OnEnter([&program] { EnterInPassword(program); });
-  confirmation.OnEnter([&program] { ConfirmLock(program); });
+  confirm.OnClick([&desk] { ConfirmLock(desk); });
+  cancel.OnClick([&desk] { CloseDialog(desk); });
+  password.OnEnter([&desk] { EnterInPassword(desk); });
+  confirmation.OnEnter([&desk] { ConfirmLock(desk); });
   // The close box cancels.
-  window.Model().OnCloseRequest([&program] {
-    CloseDialog(program);
+  window.Model().OnCloseRequest([&desk] {
+    CloseDialog(desk);
     return false;
   });
-  program.ui().Window(kMainWindow).OnMenu(kLockCaption, [&program] { ChooseLock(program); });
+  desk.ui().Window(kMainWindow).OnMenu(kLockCaption, [&desk] { ChooseLock(desk); });
 }
 
 }  // namespace pk

@@ -3,7 +3,7 @@
 // every window of the program until it is typed again. The work goes on while locked.
 namespace pk {
 
-struct Program;
+struct Desk;
 
 inline constexpr char kLockWindow[] = "LockWindow";
 inline constexpr const char* kLockPasswordEdit = "编辑框1";
@@ -16,14 +16,14 @@ inline constexpr const char* kDifferentPasswordsText = "两次输入的密码不
 inline constexpr const char* kWrongPasswordText = "密码错误！";
 
 // Creates the window (hidden) and connects it and the main window's menu item "锁定".
-void SetUpLockWindow(Program& program);
+void SetUpLockWindow(Desk& desk);
 
 // The menu item "锁定": locks at once when a password is set and the program is unlocked,
 // otherwise opens the dialog (choosing a password, or unlocking).
-void ChooseLock(Program& program);
+void ChooseLock(Desk& desk);
 // The dialog's confirmation (button, or Enter in the confirmation field).
-void ConfirmLock(Program& program);
+void ConfirmLock(Desk& desk);
 // Hides the main window and every other window of the program that is visible, and locks.
-void LockNow(Program& program);
+void LockNow(Desk& desk);
 
 }  // namespace pk

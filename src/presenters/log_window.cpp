@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/program.h"
+#include "presenters/desk.h"
 #include "presenters/main_window_controls.h"
 #include "widgets/ui_models.h"
 #include "base/files.h"
@@ -42,24 +42,24 @@ void AppendLogRows(UiWindow& window, const std::vector<std::vector<std::string>>
   window.Get<LabelModel>(kLogCountLabel).SetText("记录数：" + std::to_string(count));
 }
 
-void ExportLog(Program& program) {
+void ExportLog(Desk& desk) {
   namespace fs = std::filesystem;
   std::error_code error;
-  const fs::path start = fs::absolute(program.home, error);
+  const fs::path start = fs::absolute(desk.home, error);
   const std::optional<std::string> path =
-      program.platform.AskSavePath({"文本文件（.txt）|*.txt", error ? program.home : start.string(), ".txt"});
+      desk.platform.AskSavePath({"文本文件（.txt）|*.txt", error ? desk.home : start.string(), ".txt"});
   if (!path) return;
-  const auto& rows = program.ui().Window(kLogWindow).Get<ReportListModel>(kLogList).Rows();
+  const auto& rows = desk.ui().Window(kLogWindow).Get<ReportListModel>(kLogList).Rows();
   if (!ReplaceFile(*path, Utf8ToGbk(ExportText(rows)))) {
-    program.platform.ShowIconMessage("导出失败：文件 " + *path + " 无法写入。", kLogWindowTitle, MessageButtons::Ok,
+    desk.platform.ShowIconMessage("导出失败：文件 " + *path + " 无法写入。", kLogWindowTitle, MessageButtons::Ok,
                                      MessageIcon::Error);
   }
 }
 
-void SetUpLogWindow(Program& program) {
-  UiWindow& window = CreateLogWindow(program.ui());
-  window.Get<ButtonModel>(kLogExportButton).OnClick([&program] { ExportLog(program); });
-  program.ui().Window(kMainWindow).OnMenu("日志记录", [&window] { window.Model().Show(); });
+void SetUpLogWindow(Desk& desk) {
+  UiWindow& window = CreateLogWindow(desk.ui());
+  window.Get<ButtonModel>(kLogExportButton).OnClick([&desk] { ExportLog(desk); });
+  desk.ui().Window(kMainWindow).OnMenu("日志记录", [&window] { window.Model().Show(); });
 }
 
 }  // namespace pk

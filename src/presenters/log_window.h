@@ -8,7 +8,7 @@
 
 namespace pk {
 
-struct Program;
+struct Desk;
 
 inline constexpr const char* kLogWindow = "LogWindow";
 inline constexpr const char* kLogWindowTitle = "日志记录";
@@ -22,13 +22,13 @@ UiWindow& CreateLogWindow(UiRegistry& registry);
 
 // Creates the window and connects it: the export button exports through the platform's
 // save dialog, the main window's menu item "日志记录" shows the window.
-void SetUpLogWindow(Program& program);
+void SetUpLogWindow(Desk& desk);
 
 // Appends logged rows to the list, keeps the last row in view and updates the count label.
 void AppendLogRows(UiWindow& window, const std::vector<std::vector<std::string>>& rows);
 
 // Asks the platform for a file and writes the list's rows there as an export; nothing on
 // cancel, a message when the file cannot be written.
-void ExportLog(Program& program);
+void ExportLog(Desk& desk);
 
 }  // namespace pk

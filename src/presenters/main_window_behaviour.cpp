@@ -4,7 +4,7 @@
 
 #include "presenters/about_window.h"
 #include "widgets/platform.h"
-#include "app/program.h"
+#include "presenters/desk.h"
 #include "presenters/main_window_controls.h"
 #include "widgets/ui_models.h"
 #include "base/numbers.h"
@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kTipPart = 1;  // the second part of the status bar; the first carries messages
 
-UiWindow& Main(Program& program) { return program.ui().Window(kMainWindow); }
+UiWindow& Main(Desk& desk) { return desk.ui().Window(kMainWindow); }
 
 // The icon of the newest champion; the program icon while there is none.
 int ChampionIcon(const std::string& champion) {
@@ -24,9 +24,9 @@ int ChampionIcon(const std::string& champion) {
 }
 
 // Closing the window: into the tray, or, with no tray to come back from, into the task bar.
-bool RefuseClose(Program& program) {
-  WindowModel& window = Main(program).Model();
-  if (program.platform.HasSystemTray()) {
+bool RefuseClose(Desk& desk) {
+  WindowModel& window = Main(desk).Model();
+  if (desk.platform.HasSystemTray()) {
     window.SetVisible(false);
   } else {
     window.SetState(kWindowMinimised);
@@ -34,14 +34,14 @@ bool RefuseClose(Program& program) {
   return false;
 }
 
-void StateChanged(Program& program, int state) {
-  if (state == kWindowMinimised && program.platform.HasSystemTray()) Main(program).Model().SetVisible(false);
+void StateChanged(Desk& desk, int state) {
+  if (state == kWindowMinimised && desk.platform.HasSystemTray()) Main(desk).Model().SetVisible(false);
 }
 
 }  // namespace
 
-void ShowNextTip(Program& program) {
-  AppState& app = program.app;
+void ShowNextTip(Desk& desk) {
+  AppState& app = desk.app;
   const std::vector<std::string> tips = [&app] {
     std::lock_guard lock(app.BulletinTextsLock);
     return app.Tips;
@@ -49,27 +49,27 @@ void ShowNextTip(Program& program) {
   if (tips.empty()) return;
   app.TipIndex += 1;
   if (app.TipIndex > static_cast<int32_t>(tips.size()) || app.TipIndex < 1) app.TipIndex = 1;
-  Main(program).Get<StatusBarModel>(kStatusBar).SetPartText(kTipPart, tips[app.TipIndex - 1]);
+  Main(desk).Get<StatusBarModel>(kStatusBar).SetPartText(kTipPart, tips[app.TipIndex - 1]);
 }
 
-void FlashTrayIcon(Program& program) {
-  UiWindow& main = Main(program);
+void FlashTrayIcon(Desk& desk) {
+  UiWindow& main = Main(desk);
   if (main.Model().Visible()) {
     main.Get<TimerModel>(kTrayFlashTimer).SetPeriod(0);
     return;
   }
   TrayIconModel& tray = main.Get<TrayIconModel>(kTrayIcon);
-  if (program.app.TrayFlashPhase != 1) {
+  if (desk.app.TrayFlashPhase != 1) {
     tray.SetIcon(kProgramIcon);
-    program.app.TrayFlashPhase = 1;
+    desk.app.TrayFlashPhase = 1;
   } else {
-    tray.SetIcon(ChampionIcon(program.stats.LatestChampion.Get()));
-    program.app.TrayFlashPhase = 0;
+    tray.SetIcon(ChampionIcon(desk.stats.LatestChampion.Get()));
+    desk.app.TrayFlashPhase = 0;
   }
 }
 
-void RestoreMainWindow(Program& program) {
-  UiWindow& main = Main(program);
+void RestoreMainWindow(Desk& desk) {
+  UiWindow& main = Main(desk);
   WindowModel& window = main.Model();
   window.SetState(kWindowNormal);
   window.Show();
@@ -78,32 +78,32 @@ void RestoreMainWindow(Program& program) {
   main.Get<TimerModel>(kTrayFlashTimer).SetPeriod(0);
 }
 
-void HandleTrayEvent(Program& program, int code) {
+void HandleTrayEvent(Desk& desk, int code) {
   // A right click pops up the "文件" menu: the GUI does that from the icon's menu name.
   if (code != kTrayLeftClick) return;
-  WindowModel& window = Main(program).Model();
+  WindowModel& window = Main(desk).Model();
   if (window.Visible()) {
     window.SetVisible(false);
-  } else if (program.app.Locked == 0) {
-    RestoreMainWindow(program);
+  } else if (desk.app.Locked == 0) {
+    RestoreMainWindow(desk);
   }
 }
 
-void AskExit(Program& program) {
-  if (program.platform.ShowMessage(kExitQuestion, kExitTitle, MessageButtons::YesNo) != MessageAnswer::Yes) return;
-  Main(program).Get<TrayIconModel>(kTrayIcon).Remove();
-  program.platform.EndProgram();
+void AskExit(Desk& desk) {
+  if (desk.platform.ShowMessage(kExitQuestion, kExitTitle, MessageButtons::YesNo) != MessageAnswer::Yes) return;
+  Main(desk).Get<TrayIconModel>(kTrayIcon).Remove();
+  desk.platform.EndProgram();
 }
 
-void SetUpMainWindowBehaviour(Program& program) {
-  UiWindow& main = Main(program);
-  main.Get<TimerModel>(kTipTimer).OnTick([&program] { ShowNextTip(program); });
-  main.Get<TimerModel>(kTrayFlashTimer).OnTick([&program] { FlashTrayIcon(program); });
-  main.Get<TrayIconModel>(kTrayIcon).OnEvent([&program](int code) { HandleTrayEvent(program, code); });
-  main.Model().OnCloseRequest([&program] { return RefuseClose(program); });
-  main.Model().OnStateChange([&program](int state) { StateChanged(program, state); });
-  main.OnMenu("退出", [&program] { AskExit(program); });
-  main.OnMenu("关于软件", [&program] { ShowAboutWindow(program); });
+void SetUpMainWindowBehaviour(Desk& desk) {
+  UiWindow& main = Main(desk);
+  main.Get<TimerModel>(kTipTimer).OnTick([&desk] { ShowNextTip(desk); });
+  main.Get<TimerModel>(kTrayFlashTimer).OnTick([&desk] { FlashTrayIcon(desk); });
+  main.Get<TrayIconModel>(kTrayIcon).OnEvent([&desk](int code) { HandleTrayEvent(desk, code); });
+  main.Model().OnCloseRequest([&desk] { return RefuseClose(desk); });
+  main.Model().OnStateChange([&desk](int state) { StateChanged(desk, state); });
+  main.OnMenu("退出", [&desk] { AskExit(desk); });
+  main.OnMenu("关于软件", [&desk] { ShowAboutWindow(desk); });
 }
 
 }  // namespace pk

@@ -6,24 +6,24 @@
 
 namespace pk {
 
-struct Program;
+struct Desk;
 
 inline constexpr const char* kExitQuestion = "是否退出程序？";
 inline constexpr const char* kExitTitle = "退出";
 
 // Connects the handlers above to the main window's controls and menus.
-void SetUpMainWindowBehaviour(Program& program);
+void SetUpMainWindowBehaviour(Desk& desk);
 
 // One tick of the tip timer: the next tip (wrapping to the first) in status bar part 1.
-void ShowNextTip(Program& program);
+void ShowNextTip(Desk& desk);
 // One tick of the flash timer: stops when the main window is visible, else alternates the
 // program icon and the newest champion's icon.
-void FlashTrayIcon(Program& program);
+void FlashTrayIcon(Desk& desk);
 // A tray event (1 left click, 3 right click).
-void HandleTrayEvent(Program& program, int code);
+void HandleTrayEvent(Desk& desk, int code);
 // Shows the main window in normal state in front, the program icon back, flashing stopped.
-void RestoreMainWindow(Program& program);
+void RestoreMainWindow(Desk& desk);
 // "退出": asks, and on Yes removes the tray icon and ends the program.
-void AskExit(Program& program);
+void AskExit(Desk& desk);
 
 }  // namespace pk

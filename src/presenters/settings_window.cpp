@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "widgets/platform.h"
-#include "app/program.h"
+#include "presenters/desk.h"
 #include "presenters/main_window_controls.h"
 #include "widgets/ui_models.h"
 #include "base/ini.h"
@@ -40,14 +40,14 @@ EntryCell CellOfEntry(int entry) {
   return {kGroups[0], 1};
 }
 
-UiWindow& SettingsWindow(Program& program) { return program.ui().Window(kSettingsWindow); }
-GridModel& SettingsGrid(Program& program) { return SettingsWindow(program).Get<GridModel>(kSettingsGrid); }
-WindowModel& MainWindowModel(Program& program) { return program.ui().Window(kMainWindow).Model(); }
+UiWindow& SettingsWindow(Desk& desk) { return desk.ui().Window(kSettingsWindow); }
+GridModel& SettingsGrid(Desk& desk) { return SettingsWindow(desk).Get<GridModel>(kSettingsGrid); }
+WindowModel& MainWindowModel(Desk& desk) { return desk.ui().Window(kMainWindow).Model(); }
 
 // The settings file, or none when the program has no data folder.
-std::optional<IniFile> SettingsFile(Program& program) {
-  if (program.home.empty()) return std::nullopt;
-  return IniFile(SettingsFilePath(program.home));
+std::optional<IniFile> SettingsFile(Desk& desk) {
+  if (desk.home.empty()) return std::nullopt;
+  return IniFile(SettingsFilePath(desk.home));
 }
 
 bool Ticked(const GridModel& grid, int row, int column) { return grid.CellText(row, column) == kTicked; }
@@ -76,14 +76,14 @@ void FillGrid(GridModel& grid, const SettingsPairs& pairs) {
   }
 }
 
-void ShowPartnerLinks(Program& program, bool shown) {
-  MainWindowModel(program).SetWidth(shown ? kMainWidthWithPartners : kMainWidthWithoutPartners);
-  program.ui().Window(kMainWindow).Get<FrameModel>(kPartnerFrame).SetVisible(shown);
+void ShowPartnerLinks(Desk& desk, bool shown) {
+  MainWindowModel(desk).SetWidth(shown ? kMainWidthWithPartners : kMainWidthWithoutPartners);
+  desk.ui().Window(kMainWindow).Get<FrameModel>(kPartnerFrame).SetVisible(shown);
 }
 
-void HideAndReturnToMain(Program& program) {
-  SettingsWindow(program).Model().SetVisible(false);
-  WindowModel& main = MainWindowModel(program);
+void HideAndReturnToMain(Desk& desk) {
+  SettingsWindow(desk).Model().SetVisible(false);
+  WindowModel& main = MainWindowModel(desk);
   main.SetEnabled(true);
   main.BringToFront();
 }
@@ -129,51 +129,51 @@ UiWindow& CreateSettingsWindow(UiRegistry& registry) {
   return window;
 }
 
-void SetUpSettingsWindow(Program& program) {
-  UiWindow& window = CreateSettingsWindow(program.ui());
-  window.Get<ButtonModel>(kSettingsOkButton).OnClick([&program] { SaveSettings(program); });
-  window.Get<ButtonModel>(kSettingsCancelButton).OnClick([&program] { CancelSettings(program); });
-  window.Get<GridModel>(kSettingsGrid).OnCurrentCell([&program](int row, int column) {
-    SelectSettingsCell(program, row, column);
+void SetUpSettingsWindow(Desk& desk) {
+  UiWindow& window = CreateSettingsWindow(desk.ui());
+  window.Get<ButtonModel>(kSettingsOkButton).OnClick([&desk] { SaveSettings(desk); });
+  window.Get<ButtonModel>(kSettingsCancelButton).OnClick([&desk] { CancelSettings(desk); });
+  window.Get<GridModel>(kSettingsGrid).OnCurrentCell([&desk](int row, int column) {
+    SelectSettingsCell(desk, row, column);
   });
   // The window lives for the whole run: closing it is cancelling it, so the main window
   // is never left disabled behind a closed dialog.
-  window.Model().OnCloseRequest([&program] {
-    CancelSettings(program);
+  window.Model().OnCloseRequest([&desk] {
+    CancelSettings(desk);
     return false;
   });
-  program.ui().Window(kMainWindow).OnMenu("配置选项", [&program] { OpenSettings(program); });
-  LoadSettings(program);
+  desk.ui().Window(kMainWindow).OnMenu("配置选项", [&desk] { OpenSettings(desk); });
+  LoadSettings(desk);
 }
 
-void LoadSettings(Program& program) {
-  const std::optional<IniFile> file = SettingsFile(program);
+void LoadSettings(Desk& desk) {
+  const std::optional<IniFile> file = SettingsFile(desk);
   const std::string stored = file ? file->Read(kSettingsSection, kConfigureKey) : std::string();
   if (file && stored.empty()) {
-    WriteFreshSettingsFile(file->Path(), program.app.BuiltInDataStamp);
+    WriteFreshSettingsFile(file->Path(), desk.app.BuiltInDataStamp);
   } else if (file && stored.size() < kDefaultSettingsText.size()) {
     // An older, shorter text is replaced in the file; it still governs this run.
     file->Write(kSettingsSection, kConfigureKey, kDefaultSettingsText);
   }
 
-  ApplySettingsText(stored, program.settings, program.distances);
-  FillGrid(SettingsGrid(program), SplitSettingsText(stored));
+  ApplySettingsText(stored, desk.settings, desk.distances);
+  FillGrid(SettingsGrid(desk), SplitSettingsText(stored));
 
   const std::string links = file ? file->Read(kSettingsSection, kPartnerLinksKey) : std::string();
   const bool shown = links.empty() || links == "1";
-  SettingsWindow(program).Get<ButtonModel>(kPartnerLinksBox).SetChecked(shown);
-  ShowPartnerLinks(program, shown);
+  SettingsWindow(desk).Get<ButtonModel>(kPartnerLinksBox).SetChecked(shown);
+  ShowPartnerLinks(desk, shown);
 }
 
-void SaveSettings(Program& program) {
-  GridModel& grid = SettingsGrid(program);
+void SaveSettings(Desk& desk) {
+  GridModel& grid = SettingsGrid(desk);
   if (const std::optional<int> entry = FirstInvalidDistance(grid)) {
     // The window stays open with the typed text, so that it can be corrected.
-    program.platform.ShowIconMessage("“" + kTypeNames[*entry] + "”" + kDistanceExpected, kSettingsTitle,
+    desk.platform.ShowIconMessage("“" + kTypeNames[*entry] + "”" + kDistanceExpected, kSettingsTitle,
                                      MessageButtons::Ok, MessageIcon::Warning);
     return;
   }
-  HideAndReturnToMain(program);
+  HideAndReturnToMain(desk);
 
   SettingsPairs pairs;
   for (int entry = 0; entry < kSettingsPairCount; ++entry) {
@@ -184,20 +184,20 @@ void SaveSettings(Program& program) {
     if (!typed.empty()) {
       pairs[entry].distance = typed;
     } else if (entry < kAlertDistanceCount) {
-      pairs[entry].distance = program.settings.entries[entry].distance;  // keeps the previous distance
+      pairs[entry].distance = desk.settings.entries[entry].distance;  // keeps the previous distance
     }
   }
 
   const std::string text = JoinSettingsText(pairs);
-  ApplySettingsText(text, program.settings, program.distances);
-  const std::optional<IniFile> file = SettingsFile(program);
+  ApplySettingsText(text, desk.settings, desk.distances);
+  const std::optional<IniFile> file = SettingsFile(desk);
   bool written = !file || file->Write(kSettingsSection, kConfigureKey, text);
 
-  const bool shown = SettingsWindow(program).Get<ButtonModel>(kPartnerLinksBox).Checked();
+  const bool shown = SettingsWindow(desk).Get<ButtonModel>(kPartnerLinksBox).Checked();
   if (file) written = file->Write(kSettingsSection, kPartnerLinksKey, shown ? "1" : "0") && written;
-  ShowPartnerLinks(program, shown);
+  ShowPartnerLinks(desk, shown);
   if (!written) {
-    program.platform.ShowIconMessage(SettingsNotWrittenText(file->Path()), kSettingsTitle, MessageButtons::Ok,
+    desk.platform.ShowIconMessage(SettingsNotWrittenText(file->Path()), kSettingsTitle, MessageButtons::Ok,
                                      MessageIcon::Error);
   }
 }
@@ -206,21 +206,21 @@ std::string SettingsNotWrittenText(const std::string& path) {
   return "配置无法保存：文件 " + path + " 无法写入，请检查数据文件夹的写入权限。\n新的配置只在本次运行中有效。";
 }
 
-void CancelSettings(Program& program) {
-  HideAndReturnToMain(program);
-  LoadSettings(program);
+void CancelSettings(Desk& desk) {
+  HideAndReturnToMain(desk);
+  LoadSettings(desk);
 }
 
-void OpenSettings(Program& program) {
-  WindowModel& window = SettingsWindow(program).Model();
+void OpenSettings(Desk& desk) {
+  WindowModel& window = SettingsWindow(desk).Model();
   if (window.Visible()) return;
   window.Show();
-  MainWindowModel(program).SetEnabled(false);
-  LoadSettings(program);
+  MainWindowModel(desk).SetEnabled(false);
+  LoadSettings(desk);
 }
 
-void ClickSettingsCheckBox(Program& program, int row, int column) {
-  GridModel& grid = SettingsGrid(program);
+void ClickSettingsCheckBox(Desk& desk, int row, int column) {
+  GridModel& grid = SettingsGrid(desk);
   for (const SettingsGroup& group : kGroups) {
     if (group.runColumn != column) continue;
     if (row < 1 || row > kSelectAllRow || grid.CellText(row, group.typeColumn).empty()) return;
@@ -230,13 +230,13 @@ void ClickSettingsCheckBox(Program& program, int row, int column) {
   }
 }
 
-void SelectSettingsCell(Program& program, int row, int column) {
-  GridModel& grid = SettingsGrid(program);
+void SelectSettingsCell(Desk& desk, int row, int column) {
+  GridModel& grid = SettingsGrid(desk);
   std::string hint;
   if (row >= 1 && row <= 8 && (column == 1 || column == 4) && !grid.CellText(row, column).empty()) {
     const int entry = column == 1 ? row - 1 : row + 7;
     if (entry < kAlertDistanceCount) {
-      const SettingsEntry& setting = program.settings.entries[entry];
+      const SettingsEntry& setting = desk.settings.entries[entry];
       hint = "[" + setting.name + "]默认期数：" + setting.distance;
     }
   }

@@ -12,7 +12,7 @@
 
 namespace pk {
 
-struct Program;
+struct Desk;
 
 inline constexpr const char* kSettingsWindow = "SettingsWindow";
 inline constexpr const char* kSettingsTitle = "配置选项";
@@ -31,35 +31,35 @@ UiWindow& CreateSettingsWindow(UiRegistry& registry);
 
 // Creates the window, connects its buttons, grid and close box and the main window's
 // menu item "配置选项", and loads the settings.
-void SetUpSettingsWindow(Program& program);
+void SetUpSettingsWindow(Desk& desk);
 
 // Reads the file into the settings, the warning distances and the window (writing a
 // fresh file, or the default text, where the stored one is missing or too short) and
 // sets the main window's width. Without a data folder no file is touched.
-void LoadSettings(Program& program);
+void LoadSettings(Desk& desk);
 
 // "确定": hides the window, writes the grid into the settings and the file. A distance
 // that is not a whole number is refused with a message naming its type: the window stays
 // open and nothing is saved. A file that cannot be written is said; the settings then
 // hold for this run only.
-void SaveSettings(Program& program);
+void SaveSettings(Desk& desk);
 
 // The message of a settings file that could not be written.
 std::string SettingsNotWrittenText(const std::string& path);
 
 // "取消" and the close box: hides the window and reloads, discarding the edits.
-void CancelSettings(Program& program);
+void CancelSettings(Desk& desk);
 
 // The main window's menu item: shows the window, disables the main window, reloads.
-void OpenSettings(Program& program);
+void OpenSettings(Desk& desk);
 
 // The user clicked the check box of a run column cell: it toggles; in the "全选" row it
 // ticks or unticks the whole column.
-void ClickSettingsCheckBox(Program& program, int row, int column);
+void ClickSettingsCheckBox(Desk& desk, int row, int column);
 
 // The user selected a cell: a type cell of the first two groups shows its entry's name
 // and current distance as the grid's hint.
-void SelectSettingsCell(Program& program, int row, int column);
+void SelectSettingsCell(Desk& desk, int row, int column);
 
 // Every cell but the header row and the type columns 1, 4 and 7 may be edited.
 bool SettingsCellEditable(int row, int column);

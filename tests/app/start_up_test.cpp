@@ -20,7 +20,7 @@
 #include "app/start_up.h"
 #include "presenters/main_window_controls.h"
 #include "widgets/ui_models.h"
-#include "app/version.h"
+#include "base/version.h"
 #include "base/ini.h"
 #include "base/web_sources.h"
 #include "pk10sim/sim_server.h"

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "app/version.h"
+#include "base/version.h"
 #include "plans/bet_plan.h"
 #include "support/cli_process.h"
 #include "support/temp_home.h"

@@ -16,6 +16,7 @@ int RunShellTests(int argc, char** argv);
 int RunShellWindowTests(int argc, char** argv);
 int RunLockTrayTests(int argc, char** argv);
 int RunDeskTests(int argc, char** argv);
+int RunBacktestWindowTests(int argc, char** argv);
 
 namespace {
 
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
   failures += RunShellWindowTests(argc, argv);
   failures += RunLockTrayTests(argc, argv);
   failures += RunDeskTests(argc, argv);
+  failures += RunBacktestWindowTests(argc, argv);
   if (thread_warnings > 0) std::fprintf(stderr, "gui_tests: %d warnings of Qt's thread checks\n", thread_warnings.load());
   return failures == 0 && thread_warnings == 0 ? 0 : 1;
 }

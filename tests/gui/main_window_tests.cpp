@@ -11,7 +11,7 @@
 #include "widgets/recording_platform.h"
 #include "presenters/main_window_controls.h"
 #include "widgets/ui_models.h"
-#include "app/version.h"
+#include "base/version.h"
 #include "presenters/settings_window.h"
 #include "qt_controls/animation_adapter.h"
 #include "app/draw_arrivals.h"

@@ -15,7 +15,7 @@
 #include "presenters/about_window.h"
 #include "presenters/main_window_behaviour.h"
 #include "app/start_up.h"
-#include "app/version.h"
+#include "base/version.h"
 #include "base/page_fetcher.h"
 #include "qt_controls/qt_text.h"
 #include "gui/window_view.h"

@@ -16,6 +16,7 @@
 #include "presenters/lock_window.h"
 #include "presenters/settings_window.h"
 #include "presenters/log_window.h"
+#include "presenters/backtest_window.h"
 
 namespace pk {
 namespace {
@@ -116,9 +117,15 @@ TEST_F(LockTest, TheDialogHasTheChoosingLayoutWithoutAPasswordAndTheUnlockLayout
 TEST_F(LockTest, UnlockingTakesTheExactPasswordAndShowsOnlyTheMainWindow) {
   program.ui().Window(kLogWindow).Model().Show();
   program.ui().Window(kAboutWindow).Model().Show(true);
+  // A window made when first opened is hidden as well.
+  BacktestWindow backtest(
+      program.ui(), program.workers, [](const DrawRange&) { return std::vector<ArchivedDraw>{}; },
+      [] { return std::string("2026-03-01"); });
+  backtest.Open();
   LockWith("Secret");
   EXPECT_FALSE(program.ui().Window(kLogWindow).Model().Visible());
   EXPECT_FALSE(program.ui().Window(kAboutWindow).Model().Visible());
+  EXPECT_FALSE(backtest.window().Model().Visible());
 
   main.ChooseMenu("锁定");
   for (const char* wrong : {"", "secret", "Secret ", "Secre"}) {
@@ -137,6 +144,7 @@ TEST_F(LockTest, UnlockingTakesTheExactPasswordAndShowsOnlyTheMainWindow) {
   EXPECT_FALSE(dialog.Model().Visible());
   EXPECT_FALSE(program.ui().Window(kLogWindow).Model().Visible());
   EXPECT_FALSE(program.ui().Window(kAboutWindow).Model().Visible());
+  EXPECT_FALSE(backtest.window().Model().Visible());
   EXPECT_EQ(program.app.LockPassword, "Secret");  // kept for the rest of the run
 }
 

@@ -1,4 +1,4 @@
-#include "app/version.h"
+#include "base/version.h"
 
 namespace pk {
 std::string ProgramVersionText() { return PKCALC_VERSION_TEXT; }
