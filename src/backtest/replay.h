@@ -56,8 +56,7 @@ struct ReplayResult {
 using ReplayProgress = std::function<void(double)>;
 
 // One recommendation as it was judged: the plan (index into ReplayResult::plans), the
-// period it was issued for, its codes, its remark (empty for a kill formula) and whether
-// that period's champion hit it.
+// period it was issued for, its codes, its remark and whether that period's champion hit it.
 struct ReplayRow {
   size_t plan = 0;
   int64_t period = 0;
