@@ -195,9 +195,9 @@ void TrendReplay::Examine(int j, int k, int clear) {
     for (int d = 0; d < 10; ++d) {
       if ((open >> d) & 1u) openCodes[openCount++] = d;
     }
-    for (int size = kCodeCounts[in]; size <= 10; ++size) {
-      const int more = size - kCodeCounts[in];
-      if (!((sizes_[f] >> size) & 1u) || more > openCount) continue;
+    for (unsigned sizes = sizes_[f] >> kCodeCounts[in]; sizes; sizes &= sizes - 1) {
+      const int more = std::countr_zero(sizes);
+      if (more > openCount) break;
       // The choices of `more` open codes as the bits of a number below 2^openCount, in
       // increasing order (the next number with as many bits set).
       for (uint32_t choice = (1u << more) - 1; choice < (1u << openCount);) {
