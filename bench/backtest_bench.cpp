@@ -15,9 +15,12 @@
 #include <random>
 
 #include "base/files.h"
+#include "base/program_folder.h"
 #include "app/analysis_pass.h"
 #include "app/program.h"
+#include "app/statistics_steps.h"
 #include "backtest/replay.h"
+#include "companion_client/companion_library.h"
 #include "model/draw_history.h"
 #include "store/draw_archive.h"
 #include "widgets/recording_platform.h"
@@ -47,6 +50,30 @@ const std::vector<ArchivedDraw>& Draws() {
 }
 
 double replaySeconds = 0, liveSecondsPerDraw = 0;
+size_t plansReplayed = 0;
+
+// The delivered store's trend records and the companion library, as the program has them.
+struct Sources {
+  TemporaryFolder home{"pkcalc-backtest"};
+  RecordingPlatform platform;
+  Program program{platform, home.Path()};
+  CompanionLibrary library{ProgramFolder()};
+  ReplaySources all, nineCodeOnly, trendOnly;
+
+  Sources() {
+    OpenAndLoadExtremes(program);
+    all.trend = trendOnly.trend = std::make_shared<const TrendPlanData>(program.trend);
+    all.distances = nineCodeOnly.distances = trendOnly.distances = program.distances;
+    all.nineCodeKills = nineCodeOnly.nineCodeKills = [this](const std::string& draws, int slots, int offset) {
+      return library.Qelmora(draws, slots, offset);
+    };
+  }
+};
+
+Sources& TheSources() {
+  static Sources sources;
+  return sources;
+}
 
 double PeakMegabytes() {
   rusage usage{};
@@ -54,15 +81,33 @@ double PeakMegabytes() {
   return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
+// Every family: the kill formulas, the sky jump plans, the sky nine-code plan through the
+// companion library and the trend-code plans over the delivered store's records.
 void ReplayFromMemory(benchmark::State& state) {
   const auto& draws = Draws();
+  const ReplaySources& sources = TheSources().all;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
-    ReplayResult result = ReplayPlans(draws, BetSettings{});
+    ReplayResult result = ReplayPlans(draws, BetSettings{}, sources);
     replaySeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    plansReplayed = result.plans.size();
     benchmark::DoNotOptimize(result);
   }
   state.counters["peak_MB"] = PeakMegabytes();
+}
+
+// The families one by one, for what each costs: the kill formulas and the sky jump plans
+// need no source; the nine-code plan adds the library's calls; the trend plans the rest.
+void ReplayWithoutSources(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(ReplayPlans(Draws(), BetSettings{}));
+}
+
+void ReplayWithNineCodeOnly(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(ReplayPlans(Draws(), BetSettings{}, TheSources().nineCodeOnly));
+}
+
+void ReplayWithTrendOnly(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(ReplayPlans(Draws(), BetSettings{}, TheSources().trendOnly));
 }
 
 void ArchiveReadAndReplay(benchmark::State& state) {
@@ -71,7 +116,7 @@ void ArchiveReadAndReplay(benchmark::State& state) {
   archive.Add(Draws());
   for (auto _ : state) {
     const std::vector<ArchivedDraw> draws = archive.Read({});
-    ReplayResult result = ReplayPlans(draws, BetSettings{});
+    ReplayResult result = ReplayPlans(draws, BetSettings{}, TheSources().all);
     benchmark::DoNotOptimize(result);
   }
   state.counters["peak_MB"] = PeakMegabytes();
@@ -92,6 +137,7 @@ void FollowOneAtATime(benchmark::State& state) {
     TemporaryFolder home{"pkcalc-backtest"};
     RecordingPlatform platform;
     Program program(platform, home.Path());
+    OpenAndLoadExtremes(program);  // so that the trend plans run as well
     std::vector<std::string> fields;
     for (int i = 0; i < kSliceHistory; ++i) {
       for (const std::string& text : Texts(draws[i])) fields.push_back(text);
@@ -112,7 +158,10 @@ void FollowOneAtATime(benchmark::State& state) {
 }
 
 BENCHMARK(ReplayFromMemory)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(ArchiveReadAndReplay)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(ReplayWithoutSources)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(ReplayWithNineCodeOnly)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(ReplayWithTrendOnly)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(ArchiveReadAndReplay)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(FollowOneAtATime)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
@@ -124,10 +173,10 @@ int main(int argc, char** argv) {
   if (replaySeconds > 0 && liveSecondsPerDraw > 0) {
     const double scaled = liveSecondsPerDraw * static_cast<double>(kArchiveDraws);
     std::printf(
-        "Replay of %zu draws: %.2f s. Following them one at a time through the analysis pass, measured on "
+        "Replay of %zu draws, every family (%zu plans): %.2f s. Following them one at a time through the analysis pass, measured on "
         "%d draws after a history of %d and scaled: %.0f s (at least; a longer history makes each pass "
         "slower). Speed-up: %.0fx. Peak resident memory: %.0f MB.\n",
-        kArchiveDraws, replaySeconds, kSliceDraws, kSliceHistory, scaled, scaled / replaySeconds, PeakMegabytes());
+        kArchiveDraws, plansReplayed, replaySeconds, kSliceDraws, kSliceHistory, scaled, scaled / replaySeconds, PeakMegabytes());
   }
   return 0;
 }

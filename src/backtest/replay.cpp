@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "backtest/bet_follower.h"
+#include "backtest/plan_rows.h"
+#include "backtest/sky_replay.h"
+#include "backtest/trend_replay.h"
 #include "plans/kill_formulas.h"
 #include "plans/plan_tracker.h"
 
@@ -78,11 +82,17 @@ class KillFormulaReplay {
 
 }  // namespace
 
-ReplayResult ReplayPlans(std::span<const ArchivedDraw> draws, const BetSettings& bet, const ReplayProgress& progress,
-                         std::stop_token stop) {
+ReplayResult ReplayPlans(std::span<const ArchivedDraw> draws, const BetSettings& bet, const ReplaySources& sources,
+                         const ReplayProgress& progress, std::stop_token stop) {
   ReplayResult result;
   const auto count = static_cast<int64_t>(draws.size());
   KillFormulaReplay kills(result.plans, bet, count);
+  PlanRows rows(result, bet, count, sources);
+  SkyJumpReplay sky(rows);
+  std::optional<SkyNineReplay> nine;
+  if (sources.nineCodeKills) nine.emplace(rows, sources);
+  std::optional<TrendReplay> trend;
+  if (TrendReplay::Ready(sources)) trend.emplace(rows, sources);
   for (int64_t j = 0; j < count; ++j) {
     if (j % kProgressEvery == 0) {
       if (stop.stop_requested()) {
@@ -92,12 +102,24 @@ ReplayResult ReplayPlans(std::span<const ArchivedDraw> draws, const BetSettings&
       }
       if (progress) progress(static_cast<double>(j) / static_cast<double>(count));
     }
-    kills.Take(draws[static_cast<size_t>(j)]);
+    const ArchivedDraw& draw = draws[static_cast<size_t>(j)];
+    kills.Take(draw);
+    // The recommendations issued after the draw before are judged by this one.
+    rows.Judge(draw.period, static_cast<char>('0' + draw.numbers[0] % 10));
+    sky.Take(draw);
+    if (nine) nine->Take(draw);
+    if (trend) trend->Take(draw);
   }
   kills.Finish();
+  rows.Finish();
   result.draws = count;
   if (progress) progress(1.0);
   return result;
+}
+
+ReplayResult ReplayPlans(std::span<const ArchivedDraw> draws, const BetSettings& bet, const ReplayProgress& progress,
+                         std::stop_token stop) {
+  return ReplayPlans(draws, bet, ReplaySources{}, progress, stop);
 }
 
 }  // namespace pk

@@ -5,11 +5,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/program.h"
+#include "app/replay_sources.h"
+#include "app/statistics_steps.h"
 #include "backtest/replay.h"
 #include "base/text.h"
 #include "cli/commands.h"
 #include "presenters/backtest_table.h"
 #include "store/draw_archive_intake.h"
+#include "widgets/recording_platform.h"
 
 namespace pk::cli {
 
@@ -52,7 +56,12 @@ void RunBacktest(const BacktestOptions& options) {
     throw UsageError{std::string(kBacktestUnreadable) + error.what()};
   }
   if (draws.size() < kFewestReplayDraws) throw UsageError{kBacktestTooFew};
-  const ReplayResult result = ReplayPlans(draws, options.bet);
+  // The stored trend records, the settings' distances and the companion library, as the
+  // program holds them after start-up.
+  RecordingPlatform platform;
+  Program program(platform, options.home);
+  OpenAndLoadExtremes(program);
+  const ReplayResult result = ReplayPlans(draws, options.bet, ProgramReplaySources(program));
   if (options.json) {
     std::cout << Json(result).dump(1) << "\n";
     return;

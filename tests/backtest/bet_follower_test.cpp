@@ -43,6 +43,24 @@ TEST(BetFollower, FollowsThePlanWithTheGeneratorsMoney) {
   }
 }
 
+// A plan whose text names its period ("第N期,共P期") bets that period's multiplier: 1, 2,
+// 4 for periods 1..3 of 3, and 1 again for period 4, whatever the periods before gave.
+TEST(BetFollower, APlanTextNamesTheMultiplier) {
+  const BetSettings bet{0, 10, 2, 1};
+  PlanOutcome outcome;
+  BetFollower follower(bet, 4);
+  int64_t period = 100;
+  // Three codes: 3, 6, 12 staked; the hit at 4 pays 40; period 4 of 3 stakes 3 again.
+  for (const auto& [n, hit] : std::vector<std::pair<int, bool>>{{1, false}, {2, false}, {3, true}, {4, false}}) {
+    follower.FollowPlanPeriod(period++, 3, hit, n, 3, outcome);
+  }
+  follower.Finish(outcome);
+  EXPECT_DOUBLE_EQ(outcome.staked, 24);
+  EXPECT_DOUBLE_EQ(outcome.finalProfit, 16);
+  EXPECT_DOUBLE_EQ(outcome.largestDrawdown, 9);
+  EXPECT_EQ(outcome.betPeriods, 4);
+}
+
 TEST(BetFollower, ThinsALongPathAndKeepsItsEnd) {
   const BetSettings bet;
   PlanOutcome outcome;

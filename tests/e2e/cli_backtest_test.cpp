@@ -7,11 +7,15 @@
 #include <numeric>
 #include <random>
 
+#include "app/program.h"
+#include "app/replay_sources.h"
+#include "app/statistics_steps.h"
 #include "backtest/replay.h"
 #include "presenters/backtest_table.h"
 #include "store/draw_archive.h"
 #include "support/cli_process.h"
 #include "support/temp_home.h"
+#include "widgets/recording_platform.h"
 
 namespace pk {
 namespace {
@@ -34,7 +38,17 @@ TEST(CliBacktest, PrintsTheTableOrJsonOfTheReplay) {
 
   const test::CliRun table = test::RunCli(PKCALC_CLI, "backtest --home " + home.Path(), test::ErrorStream::Apart);
   ASSERT_EQ(table.status, 0) << table.err;
-  const ReplayResult expected = ReplayPlans(draws, BetSettings{});
+  // Every family, with the data folder's trend records and the companion library.
+  RecordingPlatform platform;
+  Program program(platform, home.Path());
+  OpenAndLoadExtremes(program);
+  const ReplaySources sources = ProgramReplaySources(program);
+  const ReplayResult expected = ReplayPlans(draws, BetSettings{}, sources);
+  std::vector<std::string> names;
+  for (const PlanOutcome& plan : expected.plans) names.push_back(plan.name);
+  for (const char* name : {"公式10", "天空-AB", "天空-热连", "天空九码", "五码走势", "六码走势", "七码走势"}) {
+    EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
+  }
   std::string lines = "";
   for (const std::string& caption : BacktestCaptions()) lines += (lines.empty() ? "" : "\t") + caption;
   lines += "\n";
@@ -49,7 +63,7 @@ TEST(CliBacktest, PrintsTheTableOrJsonOfTheReplay) {
       test::RunCli(PKCALC_CLI, "backtest --home " + home.Path() + " --last 30 --json --stake 2", test::ErrorStream::Apart);
   ASSERT_EQ(json.status, 0) << json.err;
   const auto parsed = nlohmann::json::parse(json.out);
-  const ReplayResult last = ReplayPlans(std::span(draws).last(30), BetSettings{0, 10, 2, 2});
+  const ReplayResult last = ReplayPlans(std::span(draws).last(30), BetSettings{0, 10, 2, 2}, sources);
   EXPECT_EQ(parsed["draws"], 30);
   ASSERT_EQ(parsed["plans"].size(), last.plans.size());
   for (size_t p = 0; p < last.plans.size(); ++p) {
