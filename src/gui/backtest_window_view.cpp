@@ -16,8 +16,10 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <mutex>
 
 #include "app/program.h"
+#include "app/replay_sources.h"
 #include "base/time.h"
 #include "presenters/backtest_window.h"
 #include "presenters/main_window_controls.h"
@@ -216,8 +218,13 @@ BacktestWindow* OpenBacktestWindow(GuiShell& shell, Program& program) {
       const std::optional<DateTime> server = program.app.Clock.ServerTime();
       return DateText(server ? *server : ComputerTimeUtc8());
     };
+    // Taken under the draw lock: the extremes loading fills the trend records under it.
+    auto sources = [&program] {
+      std::lock_guard lock(program.drawLock);
+      return ProgramReplaySources(program);
+    };
     auto controller = std::make_unique<BacktestWindow>(
-        program.ui(), program.workers, ArchiveDrawReader(program.archive.get(), program.home), today);
+        program.ui(), program.workers, ArchiveDrawReader(program.archive.get(), program.home), today, sources);
     BacktestWindow& made = *controller;
     holder = new ControllerHolder(main, std::move(controller));
     if (WindowView* view = shell.View(kBacktestWindowName)) {

@@ -95,11 +95,12 @@ BacktestDrawReader ArchiveDrawReader(DrawArchive* open, std::string home) {
 }
 
 BacktestWindow::BacktestWindow(UiRegistry& registry, JobRunner& jobs, BacktestDrawReader readDraws,
-                               std::function<std::string()> today)
+                               std::function<std::string()> today, BacktestSourcesReader readSources)
     : window_(registry.AddWindow(kBacktestWindowName, kBacktestWindow)),
       jobs_(jobs),
       readDraws_(std::move(readDraws)),
-      today_(std::move(today)) {
+      today_(std::move(today)),
+      readSources_(std::move(readSources)) {
   AddRangeControls(window_, today_());
   AddBetControls(window_);
   AddRunControls(window_);
@@ -193,10 +194,11 @@ void BacktestWindow::Replay(DrawRange range, BetSettings bet, std::stop_token st
       return Finish(kBacktestUnreadable + std::string(error.what()));
     }
     if (draws.size() < kFewestReplayDraws) return Finish(kBacktestTooFew);
+    const ReplaySources sources = readSources_ ? readSources_() : ReplaySources{};
     auto& bar = window_.Get<ProgressBarModel>(kBacktestProgress);
     int shown = 0;
     auto result = std::make_shared<ReplayResult>(ReplayPlans(
-        draws, bet,
+        draws, bet, sources,
         [&bar, &shown](double share) {
           const int percent = static_cast<int>(std::floor(share * 100));
           if (percent != shown) bar.SetValue(shown = percent);

@@ -59,6 +59,10 @@ using BacktestDrawReader = std::function<std::vector<ArchivedDraw>(const DrawRan
 // opens the data folder's archive again for each read, so the message says why it fails.
 BacktestDrawReader ArchiveDrawReader(DrawArchive* open, std::string home);
 
+// What the replay needs besides the draws (the companion library, the trend records, the
+// distances), taken when a replay starts.
+using BacktestSourcesReader = std::function<ReplaySources()>;
+
 // One ticked plan's cumulative profit over the periods.
 struct BacktestSeries {
   std::string plan;  // as the table names it
@@ -68,9 +72,10 @@ struct BacktestSeries {
 class BacktestWindow {
  public:
   // Registers the window with its controls in their idle state. `today` gives the
-  // operator's day ("YYYY-MM-DD").
+  // operator's day ("YYYY-MM-DD"). Without `readSources` only the kill formulas and the sky
+  // jump plans are replayed.
   BacktestWindow(UiRegistry& registry, JobRunner& jobs, BacktestDrawReader readDraws,
-                 std::function<std::string()> today);
+                 std::function<std::string()> today, BacktestSourcesReader readSources = {});
   // Stops a running replay and waits for it.
   ~BacktestWindow();
   BacktestWindow(const BacktestWindow&) = delete;
@@ -104,6 +109,7 @@ class BacktestWindow {
   JobRunner& jobs_;
   BacktestDrawReader readDraws_;
   std::function<std::string()> today_;
+  BacktestSourcesReader readSources_;
 
   mutable std::mutex mutex_;
   std::condition_variable idle_;

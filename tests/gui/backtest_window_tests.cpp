@@ -10,9 +10,11 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
+#include "app/replay_sources.h"
 #include "backtest/replay.h"
 #include "presenters/backtest_table.h"
 #include "presenters/backtest_window.h"
@@ -68,8 +70,11 @@ class BacktestWindowTests : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(message->text().startsWith(QStringLiteral("回测完成")), 20000);
     QVERIFY(app.Settle());
 
-    // The table as the replay gives it.
-    const ReplayResult expected = ReplayPlans(draws, BetSettings{0, 10, 2, 100});
+    // The table as the replay gives it with the program's sources: every family the
+    // program can replay (the nine-code plan through its companion library).
+    const ReplayResult expected = ReplayPlans(draws, BetSettings{0, 10, 2, 100}, ProgramReplaySources(app.program()));
+    QVERIFY(std::any_of(expected.plans.begin(), expected.plans.end(),
+                        [](const PlanOutcome& plan) { return plan.name == "天空九码"; }));
     const auto rows = BacktestRows(expected);
     QTableView* table = view.AdapterAs<ReportListAdapter>(kBacktestTable)->view();
     QCOMPARE(table->model()->rowCount(), static_cast<int>(rows.size()));
