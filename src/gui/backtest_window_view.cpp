@@ -25,6 +25,7 @@
 #include "presenters/main_window_controls.h"
 #include "qt_controls/qt_text.h"
 #include "qt_controls/report_list_adapter.h"
+#include "gui/chart_view.h"
 #include "gui/gui_shell.h"
 #include "gui/table_export.h"
 #include "gui/window_view.h"
@@ -79,7 +80,7 @@ class ProfitChart : public QChartView {
     chart->setTitleFont(title);
     chart->legend()->setAlignment(Qt::AlignRight);
     chart->setMargins(QMargins(4, 4, 4, 4));
-    setChart(chart);
+    TakeChart(*this, chart);
     // The controller calls from its replay's thread; the chart is drawn on this one.
     QPointer<ProfitChart> self(this);
     controller_.OnChartChanged([self] {

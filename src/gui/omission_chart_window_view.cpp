@@ -31,6 +31,7 @@
 #include "store/table_keys.h"
 #include "widgets/platform.h"
 #include "widgets/ui_models.h"
+#include "gui/chart_view.h"
 #include "gui/gui_shell.h"
 #include "gui/table_export.h"
 #include "gui/window_view.h"
@@ -143,7 +144,7 @@ OmissionTrendChart::OmissionTrendChart() {
     series->attachAxis(periods_);
     series->attachAxis(omissions_);
   }
-  setChart(chart);
+  TakeChart(*this, chart);
   setRenderHint(QPainter::Antialiasing);
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
@@ -343,7 +344,7 @@ OmissionHistogramChart::OmissionHistogramChart() {
     series->attachAxis(lengths_);
     series->attachAxis(counts_);
   }
-  setChart(chart);
+  TakeChart(*this, chart);
   setMinimumSize(480, 300);
 }
 
