@@ -23,6 +23,7 @@
 #include "qt_controls/report_list_adapter.h"
 #include "gui/backtest_window_view.h"
 #include "support/random_draws.h"
+#include "support/file_bytes.h"
 #include "window_test_program.h"
 
 namespace pk {
@@ -30,12 +31,6 @@ namespace pk {
 class BacktestWindowTests : public QObject {
   Q_OBJECT
 
-  static std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
   static QStringList SeriesNames(QChartView& chart) {
     QStringList names;
     for (QAbstractSeries* series : chart.chart()->series()) names << series->name();
@@ -108,7 +103,7 @@ class BacktestWindowTests : public QObject {
     app.platform().QueueSavePath(file);
     QTest::mouseClick(save, Qt::LeftButton);
     QCOMPARE(app.platform().SaveRequests().back().filter, std::string("CSV 文件（.csv）|*.csv"));
-    const std::string csv = ReadFile(file);
+    const std::string csv = test::FileBytes(file);
     QVERIFY(csv.rfind("\xEF\xBB\xBF计划,推荐期数,中,错,命中率,最长连错,当前连错,投注总额,最终盈亏,最大回撤\r\n", 0) == 0);
     QCOMPARE(static_cast<size_t>(std::count(csv.begin(), csv.end(), '\n')), rows.size() + 1);
     QVERIFY(csv.find(rows[0][0] + "," + rows[0][1] + ",") != std::string::npos);

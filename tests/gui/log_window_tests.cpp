@@ -13,19 +13,13 @@
 #include "base/gbk.h"
 #include "qt_controls/report_list_adapter.h"
 #include "presenters/log_window.h"
+#include "support/file_bytes.h"
 #include "window_test_program.h"
 
 namespace pk {
 
 class LogWindowTests : public QObject {
   Q_OBJECT
-
-  static std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
 
  private slots:
   void exportWritesTheListWhereTheDialogSays() {
@@ -54,7 +48,7 @@ class LogWindowTests : public QObject {
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(app.platform().SaveRequests().size(), size_t{2});
     QCOMPARE(app.platform().SaveRequests().back().filter, std::string("文本文件（.txt）|*.txt"));
-    const std::string text = ReadFile(file);
+    const std::string text = test::FileBytes(file);
     // GBK, the header first, short texts padded with four blanks before their tab.
     QVERIFY(text.rfind(Utf8ToGbk("期号\t号码组合\t极限值\t当前值\t离散值\t备注\t\t记录时间\r\n"), 0) == 0);
     QVERIFY(text.find(Utf8ToGbk("1000123\t12    \t9    \t5    \t4    \t二码遗漏\t")) != std::string::npos);

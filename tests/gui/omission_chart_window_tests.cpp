@@ -27,6 +27,7 @@
 #include "store/draw_archive.h"
 #include "store/table_keys.h"
 #include "widgets/ui_models.h"
+#include "support/file_bytes.h"
 #include "window_test_program.h"
 
 namespace pk {
@@ -48,13 +49,6 @@ class OmissionChartWindowTests : public QObject {
       draws.push_back(draw);
     }
     DrawArchive(DrawArchive::PathIn(home)).Add(draws);
-  }
-
-  static std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
   }
 
   static OmissionChartOpener& Opener(test::WindowTestProgram& app) {
@@ -173,11 +167,11 @@ class OmissionChartWindowTests : public QObject {
     QCOMPARE(picture->text(), QStringLiteral("导出图片…"));
     app.platform().QueueSavePath(png);
     QTest::mouseClick(picture, Qt::LeftButton);
-    QVERIFY(ReadFile(png).rfind("\x89PNG", 0) == 0);
+    QVERIFY(test::FileBytes(png).rfind("\x89PNG", 0) == 0);
     app.platform().QueueSavePath(csv);
     QTest::mouseClick(series, Qt::LeftButton);
     QCOMPARE(app.platform().SaveRequests().back().filter, std::string("CSV 文件（.csv）|*.csv"));
-    const std::string text = ReadFile(csv);
+    const std::string text = test::FileBytes(csv);
     QVERIFY(text.rfind("\xEF\xBB\xBF期号,开奖号码,遗漏\r\n800001,01 02 03 04 05 06 07 08 09 10,0\r\n"
                        "800002,02 01 03 04 05 06 07 08 09 10,1\r\n", 0) == 0);
     QCOMPARE(std::count(text.begin(), text.end(), '\n'), 61L);
