@@ -38,7 +38,7 @@ void AddRangeControls(UiWindow& window, const std::string& today) {
   window.Add<LabelModel>("标签_范围", "范围：", kRangeArea);
   auto& range = window.Add<ComboModel>(kBacktestRangeChoice, kRangeArea);
   range.SetItems(DrawRangeItems());
-  range.Select(3);  // "全部": the whole history is what a backtest is for
+  range.Select(DrawRangeIndex(DrawRange::Kind::All));  // "全部": the whole history is what a backtest is for
   window.Add<LabelModel>("标签_最近期数", "最近期数：", kRangeArea);
   window.Add<EditModel>(kBacktestLastNBox, kDefaultLastN, kRangeArea);
   window.Add<LabelModel>("标签_开始日期", "开始日期：", kRangeArea);

@@ -15,6 +15,13 @@ std::vector<ComboItem> DrawRangeItems() {
           {"全部", static_cast<int>(DrawRange::Kind::All)}};
 }
 
+int DrawRangeIndex(DrawRange::Kind kind) {
+  const std::vector<ComboItem> items = DrawRangeItems();
+  for (size_t i = 0; i < items.size(); ++i)
+    if (items[i].value == static_cast<int>(kind)) return static_cast<int>(i);
+  return -1;
+}
+
 DrawRangeReading ReadDrawRange(DrawRange::Kind kind, std::string_view lastN, std::string_view firstDay,
                                std::string_view lastDay, const std::string& today) {
   DrawRange range;

@@ -18,6 +18,8 @@ inline constexpr const char* kRangeDatesReversed = "开始日期不能晚于结�
 
 // "今天", "最近N期", "日期范围", "全部", each with its DrawRange::Kind as value.
 std::vector<ComboItem> DrawRangeItems();
+// The index among those items of the one that chooses `kind`.
+int DrawRangeIndex(DrawRange::Kind kind);
 
 struct DrawRangeReading {
   std::optional<DrawRange> range;

@@ -1,12 +1,11 @@
 #include "presenters/omission_chart_window.h"
 
-#include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <limits>
 
 #include "base/numbers.h"
 #include "base/text.h"
+#include "presenters/draw_range_choice.h"
 #include "widgets/ui_models.h"
 #include "widgets/ui_registry.h"
 
@@ -98,11 +97,8 @@ void OmissionChartWindow::Register() {
   auto& draw = window.Add<ButtonModel>(kOmissionDrawButton, ControlKind::Button, "绘制", kQueryArea);
   window.Add<LabelModel>(kOmissionRangeLabel, "范围：", kQueryArea);
   auto& range = window.Add<ComboModel>(kOmissionRangeCombo, kQueryArea);
-  range.SetItems({{"今天", static_cast<int>(OmissionRange::Today)},
-                  {"最近N期", static_cast<int>(OmissionRange::LastN)},
-                  {"日期范围", static_cast<int>(OmissionRange::Days)},
-                  {"全部", static_cast<int>(OmissionRange::All)}});
-  range.Select(static_cast<int>(OmissionRange::All));
+  range.SetItems(DrawRangeItems());
+  range.Select(DrawRangeIndex(DrawRange::Kind::All));
   window.Add<LabelModel>(kOmissionCountLabel, "期数：", kQueryArea);
   auto& count = window.Add<EditModel>(kOmissionCountEdit, "1000", kQueryArea);
   const std::string today = DateText(now_());
@@ -154,34 +150,15 @@ void OmissionChartWindow::Draw() {
       ParseOmissionTarget(Trim(window_->Get<EditModel>(kOmissionTargetEdit).Text()));
   if (!target) return Fail(kOmissionBadTarget);
 
-  DrawRange range;
-  switch (static_cast<OmissionRange>(
-      window_->Get<ComboModel>(kOmissionRangeCombo).SelectedValue().value_or(static_cast<int>(OmissionRange::All)))) {
-    case OmissionRange::Today:
-      range.kind = DrawRange::Kind::Today;
-      range.firstDay = DateText(now_());
-      break;
-    case OmissionRange::LastN: {
-      const std::optional<double> count =
-          TypedNumber(Trim(window_->Get<EditModel>(kOmissionCountEdit).Text()));
-      if (!count || *count < 1 || *count != std::floor(*count) || *count > std::numeric_limits<int>::max())
-        return Fail(kOmissionBadCount);
-      range.kind = DrawRange::Kind::LastN;
-      range.lastN = static_cast<int>(*count);
-      break;
-    }
-    case OmissionRange::Days: {
-      const std::optional<DateTime> first = ParseDateText(window_->Get<EditModel>(kOmissionFirstDayEdit).Text());
-      const std::optional<DateTime> last = ParseDateText(window_->Get<EditModel>(kOmissionLastDayEdit).Text());
-      if (!first || !last) return Fail(kOmissionBadDays);
-      if (*first > *last) return Fail(kOmissionDaysReversed);
-      range.kind = DrawRange::Kind::Days;
-      range.firstDay = DateText(*first);
-      range.lastDay = DateText(*last);
-      break;
-    }
-    case OmissionRange::All: break;
-  }
+  const auto kind = static_cast<DrawRange::Kind>(window_->Get<ComboModel>(kOmissionRangeCombo)
+                                                     .SelectedValue()
+                                                     .value_or(static_cast<int>(DrawRange::Kind::All)));
+  const DrawRangeReading reading =
+      ReadDrawRange(kind, Trim(window_->Get<EditModel>(kOmissionCountEdit).Text()),
+                    window_->Get<EditModel>(kOmissionFirstDayEdit).Text(),
+                    window_->Get<EditModel>(kOmissionLastDayEdit).Text(), DateText(now_()));
+  if (!reading.range) return Fail(reading.refusal);
+  const DrawRange range = *reading.range;
 
   // The records are the window thread's: their figures are read here, not in the job.
   const std::optional<int32_t> extreme = StoredExtremeOf(records_.stats, *target);

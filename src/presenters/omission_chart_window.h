@@ -45,15 +45,9 @@ inline constexpr char kOmissionMessageLabel[] = "标签_遗漏提示";
 inline constexpr char kOmissionSummaryLabel[] = "标签_遗漏统计";
 inline constexpr char kOmissionDroughtList[] = "超级列表框_最长遗漏";
 
-// The values of the range box's items: "今天", "最近N期", "日期范围", "全部".
-enum class OmissionRange { Today = 0, LastN = 1, Days = 2, All = 3 };
-
 // What the window says when it cannot draw.
 inline constexpr char kOmissionBadTarget[] =
     "目标无法识别：请输入号码（1-10）、位置（p1-p10）或二至九个不同号码的组合（如 3,7）。";
-inline constexpr char kOmissionBadCount[] = "期数无法识别：请输入一个正整数。";
-inline constexpr char kOmissionBadDays[] = "日期无法识别：请按 年-月-日 输入起止日期（如 2026-12-01）。";
-inline constexpr char kOmissionDaysReversed[] = "起始日期晚于结束日期。";
 inline constexpr char kOmissionNoArchive[] = "没有开奖档案：";
 inline constexpr char kOmissionUnreadableArchive[] = "开奖档案无法读取：";
 inline constexpr char kOmissionEmptyRange[] = "所选范围内没有开奖记录。";

@@ -48,12 +48,7 @@ struct BacktestWindowTest : testing::Test {
   ReportListModel& Ticks() { return window->Get<ReportListModel>(kBacktestTicks); }
   std::string Message() { return window->Get<LabelModel>(kBacktestMessage).Text(); }
   void Type(const char* box, const std::string& text) { window->Get<EditModel>(box).SetText(text); }
-  void ChooseRange(DrawRange::Kind kind) {
-    auto& choice = window->Get<ComboModel>(kBacktestRangeChoice);
-    const auto items = choice.Items();
-    for (size_t i = 0; i < items.size(); ++i)
-      if (items[i].value == static_cast<int>(kind)) choice.Select(static_cast<int>(i));
-  }
+  void ChooseRange(DrawRange::Kind kind) { window->Get<ComboModel>(kBacktestRangeChoice).Select(DrawRangeIndex(kind)); }
   void Run() {
     window->Get<ButtonModel>(kBacktestStartButton).Click();
     controller->WaitForReplay();

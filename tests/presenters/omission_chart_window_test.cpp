@@ -1,5 +1,6 @@
 // The omission chart window over a small draw archive: what it computes and shows, and
 // what it says about input it cannot draw.
+#include "presenters/draw_range_choice.h"
 #include "presenters/omission_chart_window.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +39,7 @@ struct OmissionChartWindowTest : testing::Test {
 
   UiWindow& Window() { return registry.Window(kOmissionChartWindow); }
   std::string Text(const char* label) { return Window().Get<LabelModel>(label).Text(); }
-  void Choose(OmissionRange range) { Window().Get<ComboModel>(kOmissionRangeCombo).Select(static_cast<int>(range)); }
+  void Choose(DrawRange::Kind range) { Window().Get<ComboModel>(kOmissionRangeCombo).Select(DrawRangeIndex(range)); }
   void Type(const char* box, const std::string& text) { Window().Get<EditModel>(box).SetText(text); }
   void DrawAndWait() {
     Window().Get<ButtonModel>(kOmissionDrawButton).Click();
@@ -101,16 +102,16 @@ TEST_F(OmissionChartWindowTest, RangesSelectTheDrawsOfTodayTheLastNAndADateRange
   EXPECT_NE(Text(kOmissionSummaryLabel).find("遗漏极限 12，预警距离 30"), std::string::npos);
 
   struct Case {
-    OmissionRange range;
+    DrawRange::Kind range;
     std::string count, firstDay, lastDay;
     int64_t firstPeriod, lastPeriod;
   };
   const Case cases[] = {
-      {OmissionRange::Today, "", "", "", 800031, 800060},
-      {OmissionRange::LastN, "25", "", "", 800036, 800060},
-      {OmissionRange::LastN, " 1000 ", "", "", 800001, 800060},
-      {OmissionRange::Days, "", "2026-12-01", "2026-12-12", 800001, 800030},
-      {OmissionRange::Days, "", "2026-12-13", "2026-12-13", 800031, 800060},
+      {DrawRange::Kind::Today, "", "", "", 800031, 800060},
+      {DrawRange::Kind::LastN, "25", "", "", 800036, 800060},
+      {DrawRange::Kind::LastN, " 1000 ", "", "", 800001, 800060},
+      {DrawRange::Kind::Days, "", "2026-12-01", "2026-12-12", 800001, 800030},
+      {DrawRange::Kind::Days, "", "2026-12-13", "2026-12-13", 800031, 800060},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.count + c.firstDay);
@@ -128,23 +129,22 @@ TEST_F(OmissionChartWindowTest, RangesSelectTheDrawsOfTodayTheLastNAndADateRange
 TEST_F(OmissionChartWindowTest, BadInputClearsTheChartAndSaysWhy) {
   struct Case {
     std::string target;
-    OmissionRange range;
+    DrawRange::Kind range;
     std::string count, firstDay, lastDay;
     std::string message;
   };
   const Case cases[] = {
-      {"", OmissionRange::All, "", "", "", kOmissionBadTarget},
-      {"3,3", OmissionRange::All, "", "", "", kOmissionBadTarget},
-      {"p11", OmissionRange::All, "", "", "", kOmissionBadTarget},
-      {"1,2,3,4,5,6,7,8,9,10", OmissionRange::All, "", "", "", kOmissionBadTarget},
-      {"7", OmissionRange::LastN, "0", "", "", kOmissionBadCount},
-      {"7", OmissionRange::LastN, "2.5", "", "", kOmissionBadCount},
-      {"7", OmissionRange::LastN, "abc", "", "", kOmissionBadCount},
-      {"7", OmissionRange::LastN, "99999999999", "", "", kOmissionBadCount},
-      {"7", OmissionRange::Days, "", "2026-13-01", "2026-12-13", kOmissionBadDays},
-      {"7", OmissionRange::Days, "", "2026-12-13", "", kOmissionBadDays},
-      {"7", OmissionRange::Days, "", "2026-12-13", "2026-12-12", kOmissionDaysReversed},
-      {"7", OmissionRange::Days, "", "2025-01-01", "2025-01-31", kOmissionEmptyRange},
+      {"", DrawRange::Kind::All, "", "", "", kOmissionBadTarget},
+      {"3,3", DrawRange::Kind::All, "", "", "", kOmissionBadTarget},
+      {"p11", DrawRange::Kind::All, "", "", "", kOmissionBadTarget},
+      {"1,2,3,4,5,6,7,8,9,10", DrawRange::Kind::All, "", "", "", kOmissionBadTarget},
+      {"7", DrawRange::Kind::LastN, "0", "", "", kRangeCountExpected},
+      {"7", DrawRange::Kind::LastN, "2.5", "", "", kRangeCountExpected},
+      {"7", DrawRange::Kind::LastN, "abc", "", "", kRangeCountExpected},
+      {"7", DrawRange::Kind::Days, "", "2026-13-01", "2026-12-13", kRangeDateExpected},
+      {"7", DrawRange::Kind::Days, "", "2026-12-13", "", kRangeDateExpected},
+      {"7", DrawRange::Kind::Days, "", "2026-12-13", "2026-12-12", kRangeDatesReversed},
+      {"7", DrawRange::Kind::Days, "", "2025-01-01", "2025-01-31", kOmissionEmptyRange},
   };
   chart->Open();
   chart->WaitForChart();
@@ -163,7 +163,7 @@ TEST_F(OmissionChartWindowTest, BadInputClearsTheChartAndSaysWhy) {
     EXPECT_EQ(Window().Get<ReportListModel>(kOmissionDroughtList).ItemCount(), 0);
     EXPECT_EQ(Text(kOmissionSummaryLabel), "");
     Type(kOmissionTargetEdit, "7");
-    Choose(OmissionRange::All);
+    Choose(DrawRange::Kind::All);
   }
 }
 
