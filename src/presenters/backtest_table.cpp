@@ -22,6 +22,12 @@ std::string Money(double value) {
   return std::fabs(value - std::round(value)) < 1e-9 ? NumberToText(value) : Fixed(value, 2);
 }
 
+// "杀号公式·公式1"; a plan whose name already begins with its family's ("天空-AB",
+// "天空九码") goes by its name alone.
+std::string PlanCaption(const PlanOutcome& plan) {
+  return plan.name.starts_with(plan.family) ? plan.name : plan.family + "·" + plan.name;
+}
+
 }  // namespace
 
 const std::vector<std::string>& BacktestCaptions() {
@@ -34,7 +40,7 @@ const std::vector<std::string>& BacktestCaptions() {
 std::vector<std::vector<std::string>> BacktestRows(const ReplayResult& result) {
   std::vector<std::vector<std::string>> rows;
   for (const PlanOutcome& plan : result.plans) {
-    rows.push_back({plan.family + "·" + plan.name, NumberToText(static_cast<double>(plan.issued)),
+    rows.push_back({PlanCaption(plan), NumberToText(static_cast<double>(plan.issued)),
                     NumberToText(static_cast<double>(plan.hits)), NumberToText(static_cast<double>(plan.misses)),
                     Fixed(plan.HitRate() * 100, 2) + "%", NumberToText(plan.runs.MaxMisses),
                     NumberToText(plan.runs.CurrentMisses), Money(plan.staked), Money(plan.finalProfit),
