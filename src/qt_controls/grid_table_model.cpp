@@ -20,29 +20,8 @@ int GridTableModel::TableRows(const GridSnapshot& snapshot) const {
 }
 
 void GridTableModel::SetSnapshot(GridSnapshot snapshot) {
-  if (snapshot.column_count != snapshot_.column_count) {
-    beginResetModel();
-    snapshot_ = std::move(snapshot);
-    endResetModel();
-    return;
-  }
-  const int old_rows = TableRows(snapshot_);
-  const int new_rows = TableRows(snapshot);
-  if (new_rows > old_rows) {
-    beginInsertRows({}, old_rows, new_rows - 1);
-    snapshot_ = std::move(snapshot);
-    endInsertRows();
-  } else if (new_rows < old_rows) {
-    beginRemoveRows({}, new_rows, old_rows - 1);
-    snapshot_ = std::move(snapshot);
-    endRemoveRows();
-  } else {
-    snapshot_ = std::move(snapshot);
-  }
-  if (new_rows > 0 && snapshot_.column_count > 0)
-    emit dataChanged(index(0, 0), index(new_rows - 1, snapshot_.column_count - 1));
-  if (!header_in_table_ && snapshot_.column_count > 0)
-    emit headerDataChanged(Qt::Horizontal, 0, snapshot_.column_count - 1);
+  const auto shape = [this](const GridSnapshot& s) { return Shape{TableRows(s), s.column_count}; };
+  TakeSnapshot(shape(snapshot_), shape(snapshot), !header_in_table_, [&] { snapshot_ = std::move(snapshot); });
 }
 
 int GridTableModel::rowCount(const QModelIndex& parent) const {

@@ -2,20 +2,19 @@
 // A grid model's snapshot as a Qt table model. Row 0 of the grid, its header row, is
 // either the table's horizontal header (header_in_table false) or the table's first
 // row (true), so that a merged title row stays one readable cell.
-#include <QAbstractTableModel>
-
 #include <functional>
 #include <string>
 
 #include "widgets/grid_model.h"
 #include "qt_controls/grid_interaction.h"
+#include "qt_controls/snapshot_table_model.h"
 
 namespace pk {
 
-class GridTableModel : public QAbstractTableModel {
+class GridTableModel : public SnapshotTableModel {
  public:
   explicit GridTableModel(bool header_in_table, QObject* parent = nullptr)
-      : QAbstractTableModel(parent), header_in_table_(header_in_table) {}
+      : SnapshotTableModel(parent), header_in_table_(header_in_table) {}
 
   // Edits and ticks: edited text goes to `edit`, a tick to the interaction's toggle.
   void SetInteraction(GridInteraction interaction, std::function<void(int row, int column, std::string text)> edit);

@@ -6,28 +6,10 @@
 namespace pk {
 
 void ReportListTableModel::SetSnapshot(ReportListSnapshot snapshot) {
-  if (snapshot.columns.size() != snapshot_.columns.size()) {
-    beginResetModel();
-    snapshot_ = std::move(snapshot);
-    endResetModel();
-    return;
-  }
-  const int old_rows = static_cast<int>(snapshot_.items.size());
-  const int new_rows = static_cast<int>(snapshot.items.size());
-  if (new_rows > old_rows) {
-    beginInsertRows({}, old_rows, new_rows - 1);
-    snapshot_ = std::move(snapshot);
-    endInsertRows();
-  } else if (new_rows < old_rows) {
-    beginRemoveRows({}, new_rows, old_rows - 1);
-    snapshot_ = std::move(snapshot);
-    endRemoveRows();
-  } else {
-    snapshot_ = std::move(snapshot);
-  }
-  const int columns = static_cast<int>(snapshot_.columns.size());
-  if (new_rows > 0 && columns > 0) emit dataChanged(index(0, 0), index(new_rows - 1, columns - 1));
-  if (columns > 0) emit headerDataChanged(Qt::Horizontal, 0, columns - 1);
+  const auto shape = [](const ReportListSnapshot& s) {
+    return Shape{static_cast<int>(s.items.size()), static_cast<int>(s.columns.size())};
+  };
+  TakeSnapshot(shape(snapshot_), shape(snapshot), true, [&] { snapshot_ = std::move(snapshot); });
 }
 
 int ReportListTableModel::rowCount(const QModelIndex& parent) const {

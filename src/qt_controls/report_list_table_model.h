@@ -1,15 +1,15 @@
 #pragma once
 // A report list's snapshot as a Qt table model: the columns' captions as the header,
 // one table row per item, the column's alignment and the item's colours.
-#include <QAbstractTableModel>
+#include "qt_controls/snapshot_table_model.h"
 
 #include "widgets/report_list_model.h"
 
 namespace pk {
 
-class ReportListTableModel : public QAbstractTableModel {
+class ReportListTableModel : public SnapshotTableModel {
  public:
-  using QAbstractTableModel::QAbstractTableModel;
+  using SnapshotTableModel::SnapshotTableModel;
 
   // Takes a new snapshot; the views keep their scroll position when items were only
   // added or removed.
