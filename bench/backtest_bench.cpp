@@ -11,8 +11,6 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <numeric>
-#include <random>
 
 #include "base/files.h"
 #include "base/program_folder.h"
@@ -23,6 +21,7 @@
 #include "companion_client/companion_library.h"
 #include "model/draw_history.h"
 #include "store/draw_archive.h"
+#include "support/random_draws.h"
 #include "widgets/recording_platform.h"
 
 namespace {
@@ -33,19 +32,8 @@ constexpr size_t kArchiveDraws = 500000;
 constexpr int kSliceHistory = 2000;  // draws held before the slice is followed
 constexpr int kSliceDraws = 100;     // draws followed one at a time
 
-std::vector<ArchivedDraw> RandomDraws(size_t count) {
-  std::mt19937 random(20150405);
-  std::vector<ArchivedDraw> draws(count);
-  for (size_t i = 0; i < count; ++i) {
-    draws[i].period = 100000 + static_cast<int64_t>(i);
-    std::iota(draws[i].numbers.begin(), draws[i].numbers.end(), 1);
-    std::shuffle(draws[i].numbers.begin(), draws[i].numbers.end(), random);
-  }
-  return draws;
-}
-
 const std::vector<ArchivedDraw>& Draws() {
-  static const std::vector<ArchivedDraw> draws = RandomDraws(kArchiveDraws);
+  static const std::vector<ArchivedDraw> draws = test::RandomDraws(kArchiveDraws);
   return draws;
 }
 

@@ -4,8 +4,6 @@
 #include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <numeric>
-#include <random>
 
 #include "app/program.h"
 #include "app/replay_sources.h"
@@ -14,26 +12,16 @@
 #include "presenters/backtest_table.h"
 #include "store/draw_archive.h"
 #include "support/cli_process.h"
+#include "support/random_draws.h"
 #include "support/temp_home.h"
 #include "widgets/recording_platform.h"
 
 namespace pk {
 namespace {
 
-std::vector<ArchivedDraw> RandomDraws(size_t count) {
-  std::mt19937 random(33);
-  std::vector<ArchivedDraw> draws(count);
-  for (size_t i = 0; i < count; ++i) {
-    draws[i].period = 500000 + static_cast<int64_t>(i);
-    std::iota(draws[i].numbers.begin(), draws[i].numbers.end(), 1);
-    std::shuffle(draws[i].numbers.begin(), draws[i].numbers.end(), random);
-  }
-  return draws;
-}
-
 TEST(CliBacktest, PrintsTheTableOrJsonOfTheReplay) {
   test::TempHome home;
-  const std::vector<ArchivedDraw> draws = RandomDraws(120);
+  const std::vector<ArchivedDraw> draws = test::RandomDraws(120, 500000, 33);
   DrawArchive(DrawArchive::PathIn(home.Path())).Add(draws);
 
   const test::CliRun table = test::RunCli(PKCALC_CLI, "backtest --home " + home.Path(), test::ErrorStream::Apart);
@@ -74,7 +62,7 @@ TEST(CliBacktest, PrintsTheTableOrJsonOfTheReplay) {
 
 TEST(CliBacktest, RefusesTooFewDrawsAndAnUnreadableArchive) {
   test::TempHome home;
-  DrawArchive(DrawArchive::PathIn(home.Path())).Add(RandomDraws(1));
+  DrawArchive(DrawArchive::PathIn(home.Path())).Add(test::RandomDraws(1, 500000, 33));
   const test::CliRun tooFew = test::RunCli(PKCALC_CLI, "backtest --home " + home.Path());
   EXPECT_EQ(tooFew.status, 2);
   EXPECT_NE(tooFew.out.find(kBacktestTooFew), std::string::npos) << tooFew.out;
