@@ -8,14 +8,12 @@
 namespace pk {
 
 void WriteStoredExtremes(Program& program, const ExtremeChanges& changes) {
-  for (const ExtremeChange& c : changes) WriteStoredExtreme(program, c.table, c.column, c.keyColumn, c.key, c.value);
-}
-
-void WriteStoredExtreme(Program& program, std::string_view table, std::string_view column,
-                        std::string_view keyColumn, std::string_view key, std::string_view value) {
   if (!program.store) return;
-  if (program.store->Run(UpdateExtreme(table, column, keyColumn, key, value)) != StatementResult::Succeeded) return;
-  program.ui().Window(kMainWindow).Get<StatusBarModel>(kStatusBar).SetPartText(0, kExtremeUpdatedText);
+  for (const ExtremeChange& c : changes) {
+    if (program.store->Run(UpdateExtreme(c.table, c.column, c.keyColumn, c.key, c.value)) != StatementResult::Succeeded)
+      continue;
+    program.ui().Window(kMainWindow).Get<StatusBarModel>(kStatusBar).SetPartText(0, kExtremeUpdatedText);
+  }
 }
 
 }  // namespace pk

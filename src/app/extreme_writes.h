@@ -1,7 +1,5 @@
 #pragma once
 // Running the new extremes a pass found on the main window's store connection.
-#include <string_view>
-
 #include "app/program.h"
 #include "stats/stored_extreme.h"
 
@@ -11,8 +9,5 @@ namespace pk {
 // silent: no store, an unreadable store, a failing statement, or a key or value that is
 // not a plain digit string (nothing is run then).
 void WriteStoredExtremes(Program& program, const ExtremeChanges& changes);
-
-void WriteStoredExtreme(Program& program, std::string_view table, std::string_view column,
-                        std::string_view keyColumn, std::string_view key, std::string_view value);
 
 }  // namespace pk
